@@ -1,0 +1,21 @@
+#!/bin/bash
+# Sets up and runs every test: each scripts/test-<part>.sh in turn, then one summary line.
+set -u
+cd "$(dirname "$0")/.."
+parts=(linux)
+for part in e2e windows sanitize fuzz; do
+  [ -x "scripts/test-$part.sh" ] && parts+=("$part")
+done
+passed=0
+failed=0
+for part in "${parts[@]}"; do
+  echo "=== test-$part"
+  if "scripts/test-$part.sh"; then
+    passed=$((passed + 1))
+  else
+    echo "=== test-$part FAILED"
+    failed=$((failed + 1))
+  fi
+done
+echo "suites: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,95 @@
+// The main window's behaviour: the Delete Winks command, the link and the close.
+#include "window/form1.h"
+
+#include "platform/program_launch.h"
+#include "window/dialog_layout.h"
+#include "winks/winks_files.h"
+
+namespace kestrova {
+namespace {
+
+constexpr int kErrorStyle = kMbOk + kMbIconError;
+constexpr int kInformationStyle = kMbOk + kMbIconInformation;
+
+// The system's description of a failure, without the line break that some systems end it with.
+std::string Reason(const std::error_code& error) {
+  std::string text = error.message();
+  while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
+    text.pop_back();
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string ConfirmationText(int shown) {
+  return "There are " + std::to_string(shown) +
+         " Winks for that user.\r\nWould you like to delete all of them? (This includes the "
+         "default MSN Messenger Winks)";
+}
+
+void Form1::Form_Load(NativeWindow window) { LoadMessengerPath(window); }
+
+void Form1::Command1_Click(std::string_view txtEmail) {
+  std::error_code lookup_error;
+  if (!FindAccountFolder(txtEmail, lookup_error)) {
+    if (lookup_error) {
+      ShowFailure("The MSN Messenger folder could not be read.", sMessengerPath, lookup_error);
+    } else {
+      boxes_.ShowMessage(kAccountNotFound, kErrorStyle);
+    }
+    return;
+  }
+
+  const std::string pattern = WinksPattern(sAccountPath);
+  const CountResult counted = FileCountPl(pattern, true, true);
+  if (counted.error) {
+    ShowFailure("The Winks folder could not be read.", sAccountPath + std::string(kWinksFolder),
+                counted.error);
+    return;
+  }
+  // The number offered is one less than the files found, and a lone file counts as none.
+  const int shown = counted.count - 1;
+  if (shown < 1) {
+    boxes_.ShowMessage(kNoWinks, kErrorStyle);
+    return;
+  }
+  if (boxes_.ShowMessage(ConfirmationText(shown), kConfirmStyle) != kIdYes) return;
+
+  const DeleteReport report = DeleteWinks(sAccountPath);
+  if (report.listing_error) {
+    ShowFailure("The Winks could not be deleted.", sAccountPath + std::string(kWinksFolder),
+                report.listing_error);
+  } else if (report.failed > 0) {
+    ShowFailure(std::to_string(report.failed) + " of the Winks could not be deleted. The first:",
+                report.first_failed_path, report.first_error);
+  } else {
+    boxes_.ShowMessage(kWinksDeleted, kInformationStyle);
+  }
+}
+
+void Form1::Label10_Click() { VisitWebsite(true); }
+
+void Form1::Form_Unload() { VisitWebsite(false); }
+
+void Form1::VisitWebsite(bool report_failure) {
+  const std::string command_line = "explorer.exe " + std::string(WebSiteAddress);
+  const LaunchResult launched = LaunchCommand(command_line, kShowMaximized);
+  if (launched.error && report_failure) {
+    boxes_.ShowMessage("The web site could not be opened:\r\n" + std::string(WebSiteAddress) +
+                           "\r\n" + Reason(launched.error),
+                       kErrorStyle);
+  }
+}
+
+void Form1::ShowFailure(std::string_view what, std::string_view path,
+                        const std::error_code& error) {
+  std::string text(what);
+  text += "\r\n";
+  text += path;
+  text += "\r\n";
+  text += Reason(error);
+  boxes_.ShowMessage(text, kErrorStyle);
+}
+
+}  // namespace kestrova

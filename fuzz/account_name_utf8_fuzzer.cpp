@@ -1,0 +1,71 @@
+// CalcMSNID on well-formed UTF-8 of every plane (emoji, right-to-left text, combining marks,
+// controls): the input's bytes are read as code points, so the fuzzer explores characters
+// rather than byte soup. Also checks that well-formed UTF-8 reaches UTF-16 unchanged.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/account_number_checks.h"
+
+namespace {
+
+void AppendUtf8(char32_t c, std::string& out) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+void AppendUtf16(char32_t c, std::u16string& out) {
+  if (c < 0x10000) {
+    out += static_cast<char16_t>(c);
+  } else {
+    c -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (c >> 10));
+    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  }
+}
+
+// Three bytes a character, the first byte picking the range so that short inputs reach ASCII,
+// the BMP and the astral planes alike.
+char32_t CodePoint(const std::uint8_t* p) {
+  const std::uint32_t low = (std::uint32_t{p[1]} << 8) | p[2];
+  char32_t c;
+  switch (p[0] & 3) {
+    case 0: c = p[1] & 0x7F; break;                                       // ASCII
+    case 1: c = low; break;                                               // the BMP
+    case 2: c = 0x10000 + ((std::uint32_t{p[0] >> 2} << 16) | low); break;  // astral
+    default: c = 0x0300 + (low % 0x70); break;                            // combining marks
+  }
+  c %= 0x110000;
+  if (c >= 0xD800 && c <= 0xDFFF) c += 0x800;  // lone surrogates are not characters
+  return c;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  std::string name;
+  std::u16string units;
+  for (std::size_t i = 0; i + 3 <= size; i += 3) {
+    const char32_t c = CodePoint(data + i);
+    AppendUtf8(c, name);
+    AppendUtf16(c, units);
+  }
+  FUZZ_CHECK(kestrova::ToUtf16(name) == units);
+  // Simple case mapping changes units one for one.
+  FUZZ_CHECK(kestrova::LowerCase(units).size() == units.size());
+  kestrova::fuzz::CheckAccountNumber(name);
+  return 0;
+}

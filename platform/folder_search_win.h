@@ -1,0 +1,46 @@
+// A walk over one folder's entries whose long names match a wildcard pattern: the common
+// ground of the Windows listing and deletion. Windows sources only.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace kestrova {
+
+// Splits a listing pattern into its folder (up to and including the last backslash, or
+// slash) and its name pattern; an empty name pattern means every entry.
+struct PatternParts {
+  std::string folder;
+  std::string names;
+};
+PatternParts SplitPattern(std::string_view pattern);
+
+class FolderSearch {
+ public:
+  FolderSearch() = default;
+  ~FolderSearch() { Close(); }
+  FolderSearch(const FolderSearch&) = delete;
+  FolderSearch& operator=(const FolderSearch&) = delete;
+
+  // Starts a walk over the entries of `pattern`'s folder that its name pattern matches; a
+  // missing folder is an empty walk, not an error.
+  std::error_code Open(std::string_view pattern);
+  // The next matching entry, or false at the end (with `error` set when the walk failed).
+  bool Next(WIN32_FIND_DATAW& entry, std::error_code& error);
+  void Close();
+
+  const std::string& folder() const { return parts_.folder; }
+
+ private:
+  bool Advance(WIN32_FIND_DATAW& entry, std::error_code& error);
+
+  PatternParts parts_;
+  HANDLE handle_ = INVALID_HANDLE_VALUE;
+  bool has_pending_ = false;  // the entry that FindFirstFileW gave is still to be looked at
+  WIN32_FIND_DATAW pending_ = {};
+};
+
+}  // namespace kestrova

@@ -45,7 +45,7 @@ char32_t CodePoint(const std::uint8_t* p) {
   switch (p[0] & 3) {
     case 0: c = p[1] & 0x7F; break;                                       // ASCII
     case 1: c = low; break;                                               // the BMP
-    case 2: c = 0x10000 + ((std::uint32_t{p[0] >> 2} << 16) | low); break;  // astral
+    case 2: c = 0x10000 + ((std::uint32_t{p[0]} >> 2 << 16) | low); break;  // astral
     default: c = 0x0300 + (low % 0x70); break;                            // combining marks
   }
   c %= 0x110000;

@@ -1,0 +1,127 @@
+#include "window/form1.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/file_attributes.h"
+#include "testing/test_folders.h"
+
+namespace kestrova {
+namespace {
+
+using testing::TestFolder;
+
+struct Box {
+  std::string text;
+  int style;
+};
+
+// Message boxes that record what they showed and answer from a script (OK when it runs out).
+class ScriptedBoxes : public MessageBoxes {
+ public:
+  int ShowMessage(std::string_view text, int style) override {
+    shown.push_back({std::string(text), style});
+    if (answers.empty()) return kIdOk;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  std::vector<Box> shown;
+  std::deque<int> answers;
+};
+
+class Form1Test : public ::testing::Test {
+ protected:
+  Form1Test() : form_(boxes_) { form_.sMessengerPath = root_.Text("MSN Messenger/"); }
+
+  // Gives the account of the sign-in name "abc" these Winks.
+  void AddWinks(std::initializer_list<const char*> names) {
+    root_.MakeFolder("MSN Messenger/999494/Winks3");
+    for (const char* name : names) root_.WriteFile(std::string("MSN Messenger/999494/Winks3/") + name);
+  }
+  bool Has(const char* name) const {
+    return root_.Exists(std::string("MSN Messenger/999494/Winks3/") + name);
+  }
+
+  TestFolder root_;
+  ScriptedBoxes boxes_;
+  Form1 form_;
+};
+
+TEST_F(Form1Test, AnUnknownAccountIsReported) {
+  AddWinks({"a.dat", "b.dat"});
+  form_.Command1_Click("abc ");  // a trailing space gives another number
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, "That account could not be found on this computer!");
+  EXPECT_EQ(boxes_.shown[0].style, 16);
+}
+
+TEST_F(Form1Test, OneFileOrNoneMeansNoWinksAndNothingIsDeleted) {
+  for (const bool with_file : {false, true}) {
+    boxes_.shown.clear();
+    AddWinks({});
+    if (with_file) AddWinks({"only.dat"});
+    form_.Command1_Click("abc");
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, "No Winks exist for this user!");
+    EXPECT_EQ(boxes_.shown[0].style, 16);
+  }
+  EXPECT_TRUE(Has("only.dat"));
+}
+
+TEST_F(Form1Test, YesDeletesEveryWinkAndSaysSo) {
+  AddWinks({"a.dat", "b.dat", "keep.txt"});
+  boxes_.answers = {kIdYes};
+  form_.Command1_Click("ABC");
+
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[0].text,
+            "There are 1 Winks for that user.\r\nWould you like to delete all of them? (This "
+            "includes the default MSN Messenger Winks)");
+  EXPECT_EQ(boxes_.shown[0].style, 308);
+  EXPECT_EQ(boxes_.shown[1].text, "Winks deleted!\r\nYou should now restart MSN Messenger.");
+  EXPECT_EQ(boxes_.shown[1].style, 64);
+  EXPECT_FALSE(Has("a.dat"));
+  EXPECT_FALSE(Has("b.dat"));
+  EXPECT_TRUE(Has("keep.txt"));
+
+  // A second press finds nothing left.
+  form_.Command1_Click("abc");
+  ASSERT_EQ(boxes_.shown.size(), 3u);
+  EXPECT_EQ(boxes_.shown[2].text, "No Winks exist for this user!");
+}
+
+TEST_F(Form1Test, AnyAnswerButYesDeletesNothingAndShowsNothingMore) {
+  AddWinks({"a.dat", "b.dat", "c.dat"});
+  for (const int answer : {kIdNo, kIdCancel}) {
+    boxes_.shown.clear();
+    boxes_.answers = {answer};
+    form_.Command1_Click("abc");
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text.substr(0, 12), "There are 2 ");
+  }
+  EXPECT_TRUE(Has("a.dat") && Has("b.dat") && Has("c.dat"));
+}
+
+TEST_F(Form1Test, HiddenAndSystemWinksAreCountedAndDeleted) {
+  AddWinks({"a.dat", "b.dat", "c.dat", "d.dat"});
+  const std::string winks = "MSN Messenger/999494/Winks3/";
+  if (!root_.SetAttributes(winks + "b.dat", kAttributeHidden) ||
+      !root_.SetAttributes(winks + "c.dat", kAttributeSystem) ||
+      !root_.SetAttributes(winks + "d.dat", kAttributeHidden | kAttributeSystem)) {
+    GTEST_SKIP() << "this file system keeps no hidden or system attributes";
+  }
+  boxes_.answers = {kIdYes};
+  form_.Command1_Click("abc");
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[0].text.substr(0, 12), "There are 3 ");
+  EXPECT_EQ(boxes_.shown[1].style, 64);
+  EXPECT_FALSE(Has("b.dat") || Has("c.dat") || Has("d.dat"));
+}
+
+}  // namespace
+}  // namespace kestrova

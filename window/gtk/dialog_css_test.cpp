@@ -1,0 +1,36 @@
+#include "window/gtk/dialog_css.h"
+
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
+
+namespace kestrova::gtk {
+namespace {
+
+// GTK reports a style sheet's mistakes through this signal and then ignores the rule, so a
+// typo would otherwise only show as a wrongly drawn window.
+std::vector<std::string> ParsingErrors(const std::string& css) {
+  std::vector<std::string> errors;
+  GtkCssProvider* provider = gtk_css_provider_new();
+  g_signal_connect(provider, "parsing-error",
+                   G_CALLBACK(+[](GtkCssProvider*, GtkCssSection* section, GError* error,
+                                  std::vector<std::string>* found) {
+                     found->push_back("line " +
+                                      std::to_string(gtk_css_section_get_start_line(section) + 1) +
+                                      ": " + error->message);
+                   }),
+                   &errors);
+  gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+  g_object_unref(provider);
+  return errors;
+}
+
+TEST(DialogCss, ParsesWithoutErrors) {
+  const std::string css = DialogCss("\"Tahoma\", sans-serif", 8.25);
+  EXPECT_EQ(ParsingErrors(css), std::vector<std::string>{}) << css;
+}
+
+}  // namespace
+}  // namespace kestrova::gtk

@@ -1,0 +1,143 @@
+// The dialog table as GTK widgets: a GtkLayout holding each control at its twips box.
+#include "window/gtk/dialog_painter.h"
+
+#include <string>
+
+#include "window/gtk/access_key.h"
+#include "window/gtk/dialog_css.h"
+
+namespace kestrova::gtk {
+namespace {
+
+// A label that either wraps within its box or, sized to its text, stays on one line.
+GtkWidget* MakeLabel(const ControlSpec& control, int dpi) {
+  const std::string text(control.text);
+  GtkWidget* widget = gtk_label_new(text.c_str());
+  GtkLabel* label = GTK_LABEL(widget);
+  gtk_label_set_xalign(label, 0);
+  gtk_label_set_yalign(label, 0);
+  if (!control.auto_size) {
+    gtk_label_set_line_wrap(label, TRUE);
+    gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD);
+    // Without this a wrapping label asks for a width of its own instead of its box's.
+    gtk_label_set_max_width_chars(label, 1);
+    gtk_widget_set_size_request(widget, TwipsToPixels(control.width, dpi),
+                                TwipsToPixels(control.height, dpi));
+  }
+  return widget;
+}
+
+// The link: a flat link button, which screen readers can press but which takes no focus.
+GtkWidget* MakeLink(const ControlSpec& control) {
+  const std::string text(control.text);
+  GtkWidget* widget = gtk_link_button_new_with_label(text.c_str(), text.c_str());
+  gtk_widget_set_can_focus(widget, FALSE);
+  gtk_widget_set_focus_on_click(widget, FALSE);
+  gtk_button_set_relief(GTK_BUTTON(widget), GTK_RELIEF_NONE);
+  GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget));
+  gtk_label_set_xalign(GTK_LABEL(label), 0);
+  return widget;
+}
+
+GtkWidget* MakeTextBox(const ControlSpec& control, int dpi) {
+  GtkWidget* widget = gtk_entry_new();
+  const std::string text(control.text);
+  gtk_entry_set_text(GTK_ENTRY(widget), text.c_str());
+  gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
+  gtk_widget_set_size_request(widget, TwipsToPixels(control.width, dpi),
+                              TwipsToPixels(control.height, dpi));
+  return widget;
+}
+
+GtkWidget* MakeButton(const ControlSpec& control, int dpi) {
+  GtkWidget* widget = gtk_button_new_with_mnemonic(MnemonicText(control.text).c_str());
+  gtk_widget_set_size_request(widget, TwipsToPixels(control.width, dpi),
+                              TwipsToPixels(control.height, dpi));
+  return widget;
+}
+
+GtkWidget* MakeControl(const ControlSpec& control, int dpi, std::string_view link_name) {
+  switch (control.kind) {
+    case ControlKind::kTextBox:
+      return MakeTextBox(control, dpi);
+    case ControlKind::kButton:
+      return MakeButton(control, dpi);
+    case ControlKind::kLabel:
+      break;
+  }
+  return control.name == link_name ? MakeLink(control) : MakeLabel(control, dpi);
+}
+
+// Tab visits the controls that take the focus in the table's tab order, and nothing else.
+void SetFocusChain(GtkContainer* layout, const PaintedDialog& dialog) {
+  GList* chain = nullptr;
+  for (int tab = 0; tab < static_cast<int>(kControls.size()); ++tab) {
+    for (std::size_t i = 0; i < kControls.size(); ++i) {
+      if (kControls[i].tab_index == tab && gtk_widget_get_can_focus(dialog.controls[i])) {
+        chain = g_list_append(chain, dialog.controls[i]);
+      }
+    }
+  }
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_container_set_focus_chain(layout, chain);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  g_list_free(chain);
+}
+
+// Leaves only moving and closing to the window manager: no minimise, maximise or resize.
+void OnRealize(GtkWidget* window, gpointer) {
+  GdkWindow* gdk_window = gtk_widget_get_window(window);
+  gdk_window_set_functions(gdk_window,
+                           static_cast<GdkWMFunction>(GDK_FUNC_MOVE | GDK_FUNC_CLOSE));
+  gdk_window_set_decorations(
+      gdk_window, static_cast<GdkWMDecoration>(GDK_DECOR_BORDER | GDK_DECOR_TITLE |
+                                               GDK_DECOR_MENU));
+}
+
+}  // namespace
+
+GtkWidget* PaintedDialog::Widget(std::string_view name) const {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].name == name) return controls[i];
+  }
+  return nullptr;
+}
+
+int ScreenDpi() {
+  const double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
+  return resolution > 0 ? static_cast<int>(resolution + 0.5) : 96;
+}
+
+PaintedDialog PaintDialog(int dpi, std::string_view link_name) {
+  PaintedDialog dialog;
+  dialog.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  GtkWindow* window = GTK_WINDOW(dialog.window);
+  gtk_widget_set_name(dialog.window, std::string(kWindowName).c_str());
+  gtk_window_set_title(window, std::string(kCaption).c_str());
+  gtk_window_set_resizable(window, FALSE);
+  gtk_window_set_type_hint(window, GDK_WINDOW_TYPE_HINT_DIALOG);
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER);
+  g_signal_connect_after(dialog.window, "realize", G_CALLBACK(OnRealize), nullptr);
+
+  GtkWidget* layout = gtk_layout_new(nullptr, nullptr);
+  gtk_widget_set_size_request(layout, TwipsToPixels(kClientWidthTwips, dpi),
+                              TwipsToPixels(kClientHeightTwips, dpi));
+  gtk_container_add(GTK_CONTAINER(window), layout);
+
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlSpec& control = kControls[i];
+    GtkWidget* widget = MakeControl(control, dpi, link_name);
+    gtk_widget_set_name(widget, std::string(control.name).c_str());
+    if (!control.tooltip.empty()) {
+      gtk_widget_set_tooltip_text(widget, std::string(control.tooltip).c_str());
+    }
+    gtk_layout_put(GTK_LAYOUT(layout), widget, TwipsToPixels(control.left, dpi),
+                   TwipsToPixels(control.top, dpi));
+    dialog.controls[i] = widget;
+  }
+  SetFocusChain(GTK_CONTAINER(layout), dialog);
+  gtk_widget_show_all(layout);
+  return dialog;
+}
+
+}  // namespace kestrova::gtk

@@ -1,0 +1,44 @@
+// Kestrova's Linux program: the dialog in GTK 3, over the same behaviour as the Windows one.
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "window/dialog_layout.h"
+#include "window/form1.h"
+#include "window/gtk/app_icon.h"
+#include "window/gtk/dialog_css.h"
+#include "window/gtk/main_window.h"
+#include "window/gtk/message_boxes_gtk.h"
+#include "window/gtk/wine_fonts.h"
+
+namespace {
+
+void AddStyleSheet(double font_points) {
+  GtkCssProvider* provider = gtk_css_provider_new();
+  const std::string family = "\"" + std::string(kestrova::kFontName) + "\", sans-serif";
+  const std::string css = kestrova::gtk::DialogCss(family, font_points);
+  gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
+  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
+                                            GTK_STYLE_PROVIDER(provider),
+                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  g_object_unref(provider);
+}
+
+}  // namespace
+
+int main() {
+  g_set_prgname("kestrova");
+  kestrova::gtk::AddWineTahoma();
+  // The program reads no command line, GTK's options included.
+  gtk_init(nullptr, nullptr);
+  g_set_application_name(std::string(kestrova::kCaption).c_str());
+
+  AddStyleSheet(kestrova::kFontPoints);
+  kestrova::gtk::SetDefaultWindowIcon();
+  kestrova::gtk::MessageBoxesGtk boxes;
+  kestrova::Form1 form(boxes);
+  kestrova::gtk::MainWindow window(form, boxes, kestrova::gtk::ScreenDpi());
+  window.Show();
+  gtk_main();
+  return 0;
+}

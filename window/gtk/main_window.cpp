@@ -1,0 +1,68 @@
+// The main window's events: the Delete Winks button, the link, and the close.
+#include "window/gtk/main_window.h"
+
+namespace kestrova::gtk {
+namespace {
+
+constexpr std::string_view kLinkName = "Label10";
+
+}  // namespace
+
+MainWindow::MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi)
+    : form_(form), dialog_(PaintDialog(dpi, kLinkName)), txtEmail_(dialog_.Widget("txtEmail")) {
+  boxes.SetOwner(GTK_WINDOW(dialog_.window));
+  g_signal_connect(dialog_.Widget("Command1"), "clicked", G_CALLBACK(OnCommandClicked), this);
+  GtkWidget* link = dialog_.Widget(kLinkName);
+  g_signal_connect(link, "activate-link", G_CALLBACK(OnActivateLink), this);
+  g_signal_connect(link, "enter-notify-event", G_CALLBACK(OnLinkEntered), this);
+  g_signal_connect(dialog_.window, "delete-event", G_CALLBACK(OnDelete), this);
+  g_signal_connect(dialog_.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+}
+
+void MainWindow::Show() {
+  form_.Form_Load(dialog_.window);
+  gtk_widget_grab_focus(txtEmail_);
+  gtk_widget_show(dialog_.window);
+}
+
+void MainWindow::OnCommandClicked(GtkButton*, MainWindow* self) {
+  // The command shows modal boxes. Run inside the click signal, they would keep an
+  // accessibility client's press action waiting until the box closes, so run it just after.
+  if (self->command_queued_) return;
+  self->command_queued_ = true;
+  g_idle_add(G_SOURCE_FUNC(RunCommand), self);
+}
+
+gboolean MainWindow::RunCommand(MainWindow* self) {
+  const char* txtEmail = gtk_entry_get_text(GTK_ENTRY(self->txtEmail_));
+  self->form_.Command1_Click(txtEmail);
+  self->command_queued_ = false;
+  return G_SOURCE_REMOVE;
+}
+
+gboolean MainWindow::OnActivateLink(GtkLinkButton* link, MainWindow* self) {
+  gtk_link_button_set_visited(link, FALSE);
+  g_idle_add(G_SOURCE_FUNC(RunLink), self);
+  return TRUE;  // the web site is opened by Form1, not by GTK
+}
+
+gboolean MainWindow::RunLink(MainWindow* self) {
+  self->form_.Label10_Click();
+  return G_SOURCE_REMOVE;
+}
+
+gboolean MainWindow::OnLinkEntered(GtkWidget* link, GdkEvent*, MainWindow*) {
+  // GtkLinkButton has just put up a hand pointer; the link keeps the ordinary arrow.
+  gdk_window_set_cursor(gtk_button_get_event_window(GTK_BUTTON(link)), nullptr);
+  return FALSE;
+}
+
+gboolean MainWindow::OnDelete(GtkWidget*, GdkEvent*, MainWindow* self) {
+  if (!self->unloaded_) {
+    self->unloaded_ = true;
+    self->form_.Form_Unload();
+  }
+  return FALSE;  // the close always goes ahead
+}
+
+}  // namespace kestrova::gtk

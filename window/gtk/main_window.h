@@ -1,0 +1,37 @@
+// The GTK main window: paints the dialog table and forwards its events to Form1.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include "window/form1.h"
+#include "window/gtk/dialog_painter.h"
+#include "window/gtk/message_boxes_gtk.h"
+
+namespace kestrova::gtk {
+
+class MainWindow {
+ public:
+  MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi);
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Runs Form1's Load, then shows the window with the focus in txtEmail. When the window is
+  // closed, Unload runs once and the GTK main loop ends.
+  void Show();
+
+ private:
+  static void OnCommandClicked(GtkButton* button, MainWindow* self);
+  static gboolean RunCommand(MainWindow* self);
+  static gboolean OnActivateLink(GtkLinkButton* link, MainWindow* self);
+  static gboolean RunLink(MainWindow* self);
+  static gboolean OnLinkEntered(GtkWidget* link, GdkEvent* event, MainWindow* self);
+  static gboolean OnDelete(GtkWidget* window, GdkEvent* event, MainWindow* self);
+
+  Form1& form_;
+  PaintedDialog dialog_;
+  GtkWidget* txtEmail_;
+  bool command_queued_ = false;
+  bool unloaded_ = false;
+};
+
+}  // namespace kestrova::gtk

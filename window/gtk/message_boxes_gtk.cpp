@@ -1,0 +1,101 @@
+// Message boxes as GtkMessageDialogs titled like the main window.
+#include "window/gtk/message_boxes_gtk.h"
+
+#include <string>
+
+#include "window/dialog_layout.h"
+
+namespace kestrova::gtk {
+namespace {
+
+constexpr int kIconMask = 0xF0;
+constexpr int kButtonsMask = 0x0F;
+constexpr int kDefaultMask = 0xF00;
+
+void AddImage(GtkMessageDialog* dialog, const BoxStyle& box) {
+  GtkWidget* image = gtk_image_new_from_icon_name(box.icon_name, GTK_ICON_SIZE_DIALOG);
+  // Screen readers say which kind of box this is from the image's name.
+  atk_object_set_name(gtk_widget_get_accessible(image), box.icon_description);
+  G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+  gtk_message_dialog_set_image(dialog, image);
+  G_GNUC_END_IGNORE_DEPRECATIONS
+  gtk_widget_show(image);
+}
+
+int IdOf(int response) {
+  switch (response) {
+    case GTK_RESPONSE_YES:
+      return kIdYes;
+    case GTK_RESPONSE_NO:
+      return kIdNo;
+    default:
+      return kIdOk;
+  }
+}
+
+}  // namespace
+
+BoxStyle StyleOf(int style) {
+  BoxStyle box{GTK_MESSAGE_OTHER, nullptr, "", false, false};
+  switch (style & kIconMask) {
+    case kMbIconError:
+      box = {GTK_MESSAGE_ERROR, "dialog-error", "Error", false, false};
+      break;
+    case kMbIconWarning:
+      box = {GTK_MESSAGE_WARNING, "dialog-warning", "Warning", false, false};
+      break;
+    case kMbIconInformation:
+      box = {GTK_MESSAGE_INFO, "dialog-information", "Information", false, false};
+      break;
+  }
+  box.yes_no = (style & kButtonsMask) == kMbYesNo;
+  box.default_no = box.yes_no && (style & kDefaultMask) == kMbDefButton2;
+  return box;
+}
+
+std::string BoxText(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    shown += text[i];
+  }
+  return shown;
+}
+
+int MessageBoxesGtk::ShowMessage(std::string_view text, int style) {
+  const BoxStyle box = StyleOf(style);
+  const std::string shown = BoxText(text);
+  // "%s" keeps the text literal: no printf directives and no markup are read from it.
+  GtkWidget* widget = gtk_message_dialog_new(owner_, GTK_DIALOG_MODAL, box.type,
+                                             GTK_BUTTONS_NONE, "%s", shown.c_str());
+  GtkWindow* window = GTK_WINDOW(widget);
+  GtkDialog* dialog = GTK_DIALOG(widget);
+  const std::string title(kCaption);
+  gtk_window_set_title(window, title.c_str());
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER_ON_PARENT);
+  atk_object_set_name(gtk_widget_get_accessible(widget), title.c_str());
+  if (box.icon_name != nullptr) AddImage(GTK_MESSAGE_DIALOG(widget), box);
+
+  if (box.yes_no) {
+    gtk_dialog_add_button(dialog, "_Yes", GTK_RESPONSE_YES);
+    gtk_dialog_add_button(dialog, "_No", GTK_RESPONSE_NO);
+    gtk_dialog_set_default_response(dialog,
+                                    box.default_no ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
+    gtk_window_set_deletable(window, FALSE);
+  } else {
+    gtk_dialog_add_button(dialog, "_OK", GTK_RESPONSE_OK);
+    gtk_dialog_set_default_response(dialog, GTK_RESPONSE_OK);
+  }
+
+  int response;
+  do {
+    // GtkDialog answers Esc and every close request with DELETE_EVENT before a handler of
+    // ours could refuse it, so a question simply stays up until a button answers it.
+    response = gtk_dialog_run(dialog);
+  } while (box.yes_no && response == GTK_RESPONSE_DELETE_EVENT);
+  gtk_widget_destroy(widget);
+  return IdOf(response);
+}
+
+}  // namespace kestrova::gtk

@@ -1,0 +1,42 @@
+// The message boxes of the GTK front end: modal GtkMessageDialogs over the main window.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <string>
+#include <string_view>
+
+#include "platform/message_box.h"
+
+namespace kestrova::gtk {
+
+// The box's look and buttons for a message style: its icon, whether it asks Yes or No, and
+// which button answers Return.
+struct BoxStyle {
+  GtkMessageType type;
+  const char* icon_name;  // a standard icon name: GTK 3.22+ draws no type icon by itself
+  const char* icon_description;
+  bool yes_no;
+  bool default_no;
+};
+
+BoxStyle StyleOf(int style);
+
+// The box's text: "\r\n" (and a lone "\n") between lines become line breaks.
+std::string BoxText(std::string_view text);
+
+class MessageBoxesGtk : public MessageBoxes {
+ public:
+  // The window the boxes belong to; none until the main window exists.
+  void SetOwner(GtkWindow* owner) { owner_ = owner; }
+
+  // Shows the box and waits for its answer. A Yes/No box can only be answered by its
+  // buttons: Esc, its close box and close requests leave it up. An OK box closed any of
+  // those ways answers OK.
+  int ShowMessage(std::string_view text, int style) override;
+
+ private:
+  GtkWindow* owner_ = nullptr;
+};
+
+}  // namespace kestrova::gtk

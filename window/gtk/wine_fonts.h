@@ -1,0 +1,11 @@
+// The dialog's font, Tahoma, taken from Wine's font folder when fonts-wine has installed it.
+#pragma once
+
+namespace kestrova::gtk {
+
+// Makes Wine's Tahoma (regular and bold) available to this process only, without touching the
+// system's font configuration. Must run before GTK starts. False when the regular face is not
+// there; the dialog then falls back to the system's sans-serif font.
+bool AddWineTahoma();
+
+}  // namespace kestrova::gtk

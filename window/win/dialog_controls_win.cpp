@@ -1,0 +1,139 @@
+// Creating the dialog's child windows from the table.
+#include "window/win/dialog_controls_win.h"
+
+#include <commctrl.h>
+
+#include <cmath>
+#include <string>
+
+#include "platform/wide_text_win.h"
+
+namespace kestrova {
+namespace {
+
+// Window class and style of each kind of control. Labels show '&' as it stands; their
+// SS_NOTIFY lets the link report clicks.
+struct Kind {
+  const wchar_t* window_class;
+  DWORD style;
+  DWORD extended_style;
+};
+
+Kind KindOf(const ControlSpec& spec) {
+  switch (spec.kind) {
+    case ControlKind::kTextBox:
+      return {L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::kButton:
+      return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
+    case ControlKind::kLabel:
+      break;
+  }
+  const DWORD wrapping = spec.auto_size ? SS_LEFTNOWORDWRAP : SS_LEFT;
+  const DWORD notify = spec.tooltip.empty() ? 0 : SS_NOTIFY;
+  return {L"STATIC", wrapping | SS_NOPREFIX | notify, 0};
+}
+
+// The pixel size of `text` on one line in the control's font.
+SIZE TextSize(HWND control, const std::wstring& text) {
+  SIZE size = {};
+  const HDC dc = GetDC(control);
+  const HGDIOBJ old_font =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old_font);
+  ReleaseDC(control, dc);
+  return size;
+}
+
+}  // namespace
+
+DialogControls::~DialogControls() {
+  for (HFONT font : fonts_) {
+    if (font) DeleteObject(font);
+  }
+}
+
+void DialogControls::Create(HWND parent, HINSTANCE instance, SIZE dpi) {
+  for (size_t i = 0; i < kControls.size(); ++i) {
+    handles_[i] = CreateControl(kControls[i], parent, instance, dpi);
+  }
+}
+
+HWND DialogControls::CreateControl(const ControlSpec& spec, HWND parent, HINSTANCE instance,
+                                   SIZE dpi) {
+  const Kind kind = KindOf(spec);
+  const std::wstring text = Widen(spec.text);
+  const HWND control = CreateWindowExW(
+      kind.extended_style, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
+      TwipsToPixels(spec.left, dpi.cx), TwipsToPixels(spec.top, dpi.cy),
+      TwipsToPixels(spec.width, dpi.cx), TwipsToPixels(spec.height, dpi.cy), parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(spec))), instance, nullptr);
+  SendMessageW(control, WM_SETFONT,
+               reinterpret_cast<WPARAM>(Font(spec.bold, spec.underline, dpi.cy)), FALSE);
+  if (spec.kind == ControlKind::kTextBox) {
+    SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the system allows
+  }
+  if (spec.auto_size) {
+    const SIZE size = TextSize(control, text);
+    SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (!spec.tooltip.empty()) AddTooltip(parent, instance, control, spec.tooltip);
+  return control;
+}
+
+HFONT DialogControls::Font(bool bold, bool underline, int dpi) {
+  HFONT& font = fonts_[(bold ? 2 : 0) + (underline ? 1 : 0)];
+  if (font) return font;
+  LOGFONTW description = {};
+  description.lfHeight = -static_cast<LONG>(std::lround(kFontPoints * dpi / 72));
+  description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  description.lfUnderline = underline;
+  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfQuality = DEFAULT_QUALITY;
+  const std::wstring face = Widen(kFontName);
+  face.copy(description.lfFaceName, LF_FACESIZE - 1);
+  font = CreateFontIndirectW(&description);
+  return font;
+}
+
+void DialogControls::AddTooltip(HWND parent, HINSTANCE instance, HWND control,
+                                std::string_view text) {
+  const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                       WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                       CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent,
+                                       nullptr, instance, nullptr);
+  std::wstring wide = Widen(text);
+  TOOLINFOW tool = {};
+  // The size that every common-controls version from 4.70 on accepts.
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = parent;
+  tool.uId = reinterpret_cast<UINT_PTR>(control);
+  tool.hinst = instance;
+  tool.lpszText = wide.data();
+  SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+HWND DialogControls::Handle(std::string_view name) const {
+  for (size_t i = 0; i < kControls.size(); ++i) {
+    if (kControls[i].name == name) return handles_[i];
+  }
+  return nullptr;
+}
+
+const ControlSpec* DialogControls::SpecOf(HWND control) const {
+  for (size_t i = 0; i < kControls.size(); ++i) {
+    if (handles_[i] == control && control) return &kControls[i];
+  }
+  return nullptr;
+}
+
+const ControlSpec* DialogControls::SpecOfId(int id) const {
+  for (const ControlSpec& spec : kControls) {
+    if (IdOf(spec) == id) return &spec;
+  }
+  return nullptr;
+}
+
+}  // namespace kestrova

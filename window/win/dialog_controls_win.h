@@ -1,0 +1,44 @@
+// The dialog table painted as Win32 child windows: labels, the text box, the button, the
+// fonts they use and the link's tooltip.
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <string_view>
+
+#include "window/dialog_layout.h"
+
+namespace kestrova {
+
+class DialogControls {
+ public:
+  DialogControls() = default;
+  ~DialogControls();
+  DialogControls(const DialogControls&) = delete;
+  DialogControls& operator=(const DialogControls&) = delete;
+
+  // Creates every control of the table inside `parent`, in tab order, scaled to the screen's
+  // dots per inch.
+  void Create(HWND parent, HINSTANCE instance, SIZE dpi);
+
+  // The child window of the control named `name`.
+  HWND Handle(std::string_view name) const;
+  // The table entry of a child window, or null for a window that is not one of ours.
+  const ControlSpec* SpecOf(HWND control) const;
+  // The command id of a control; none is IDOK or IDCANCEL, which the dialog keys send.
+  static int IdOf(const ControlSpec& spec) { return kFirstId + spec.tab_index; }
+  const ControlSpec* SpecOfId(int id) const;
+
+ private:
+  static constexpr int kFirstId = 100;
+
+  HWND CreateControl(const ControlSpec& spec, HWND parent, HINSTANCE instance, SIZE dpi);
+  HFONT Font(bool bold, bool underline, int dpi);
+  void AddTooltip(HWND parent, HINSTANCE instance, HWND control, std::string_view text);
+
+  std::array<HWND, kControls.size()> handles_{};
+  std::array<HFONT, 4> fonts_{};  // by bold * 2 + underline
+};
+
+}  // namespace kestrova

@@ -1,0 +1,20 @@
+// The message boxes of the Win32 front end: MessageBoxW owned by the main window.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/message_box.h"
+
+namespace kestrova {
+
+class Win32MessageBoxes : public MessageBoxes {
+ public:
+  // The window that owns, and is disabled by, each box; set once it exists.
+  void set_owner(HWND owner) { owner_ = owner; }
+  int ShowMessage(std::string_view text, int style) override;
+
+ private:
+  HWND owner_ = nullptr;
+};
+
+}  // namespace kestrova

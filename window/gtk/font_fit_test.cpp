@@ -1,0 +1,63 @@
+#include "window/gtk/font_fit.h"
+
+#include <gtest/gtest.h>
+#include <pango/pangocairo.h>
+
+#include "window/gtk/wine_fonts.h"
+
+namespace kestrova::gtk {
+namespace {
+
+constexpr int kDpi = 96;
+
+// A Pango context like the window's, at a fixed resolution and without a display.
+class FontFitTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { tahoma_ = AddWineTahoma(); }
+
+  void SetUp() override {
+    context_ = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    pango_cairo_context_set_resolution(context_, kDpi);
+  }
+  void TearDown() override { g_object_unref(context_); }
+
+  static bool tahoma_;
+  PangoContext* context_ = nullptr;
+};
+bool FontFitTest::tahoma_ = false;
+
+TEST(RoomToTheRight, StopsAtTheNextControlOnTheSameRow) {
+  // The notice sits left of the link; the link and the caption have the row to themselves.
+  EXPECT_EQ(RoomToTheRight(Control("Label1")), Control("Label10").left - Control("Label1").left);
+  EXPECT_EQ(RoomToTheRight(Control("Label10")), kClientWidthTwips - Control("Label10").left);
+  EXPECT_EQ(RoomToTheRight(Control("Label6")), kClientWidthTwips - Control("Label6").left);
+}
+
+TEST_F(FontFitTest, TahomaKeepsTheTableSize) {
+  if (!tahoma_) GTEST_SKIP() << "Wine's Tahoma (fonts-wine) is not installed";
+  for (const ControlSpec& control : kControls) {
+    if (control.kind != ControlKind::kLabel) continue;
+    EXPECT_TRUE(LabelFits(context_, control, "Tahoma", kFontPoints, kDpi)) << control.name;
+  }
+  EXPECT_EQ(FitFontPoints(context_, "Tahoma", kFontPoints, kDpi), kFontPoints);
+}
+
+TEST_F(FontFitTest, AWiderFontShrinksToTheLargestSizeThatFits) {
+  // DejaVu Sans, the usual sans-serif, is wider and taller than Tahoma: at the table's size
+  // the description overflows its box.
+  const std::string family = "DejaVu Sans";
+  ASSERT_FALSE(LabelFits(context_, Control("Label2"), family, kFontPoints, kDpi));
+  const double points = FitFontPoints(context_, family, kFontPoints, kDpi);
+  EXPECT_LT(points, kFontPoints);
+  EXPECT_GE(points, 6.5) << "the text would be too small to read";
+  bool one_fails_above = false;
+  for (const ControlSpec& control : kControls) {
+    if (control.kind != ControlKind::kLabel) continue;
+    EXPECT_TRUE(LabelFits(context_, control, family, points, kDpi)) << control.name;
+    one_fails_above |= !LabelFits(context_, control, family, points + 0.25, kDpi);
+  }
+  EXPECT_TRUE(one_fails_above) << "a larger size would have fitted";
+}
+
+}  // namespace
+}  // namespace kestrova::gtk

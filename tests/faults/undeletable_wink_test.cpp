@@ -1,0 +1,147 @@
+// Winks that cannot be deleted: the others still go, one error box counts the failures and
+// names the first with its reason, there is no success message, and the window carries on.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/faults/account_fixture.h"
+
+namespace kestrova::faults {
+namespace {
+namespace fs = std::filesystem;
+
+// Sets the file system's immutable flag on a file for the object's life: even root can then
+// neither delete nor rename it.
+class ImmutableFile {
+ public:
+  explicit ImmutableFile(const fs::path& file) : path_(file) { set_ = Change(true); }
+  ~ImmutableFile() {
+    if (set_) Change(false);
+  }
+  ImmutableFile(const ImmutableFile&) = delete;
+  ImmutableFile& operator=(const ImmutableFile&) = delete;
+
+  bool set() const { return set_; }
+
+ private:
+  bool Change(bool immutable) const {
+    const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+      flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+      done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    close(fd);
+    return done;
+  }
+
+  fs::path path_;
+  bool set_ = false;
+};
+
+struct LockedCase {
+  const char* label;
+  std::vector<std::string> winks;
+  std::vector<std::string> locked;
+};
+
+class UndeletableWinkTest : public ::testing::TestWithParam<LockedCase> {};
+
+TEST_P(UndeletableWinkTest, OthersGoAndOneErrorBoxNamesTheFirstFailure) {
+  const LockedCase& c = GetParam();
+  AccountFixture account;
+  account.AddWinks(c.winks);
+  std::vector<std::unique_ptr<ImmutableFile>> locks;
+  for (const std::string& name : c.locked) {
+    locks.push_back(std::make_unique<ImmutableFile>(account.folder.path() / account.winks() / name));
+    if (!locks.back()->set()) {
+      GTEST_SKIP() << "this file system or user cannot set the immutable flag (chattr +i); "
+                      "the undeletable-Wink case is not exercised here";
+    }
+  }
+  std::vector<std::string> deletable;
+  for (const std::string& name : c.winks) {
+    if (std::find(c.locked.begin(), c.locked.end(), name) == c.locked.end()) {
+      deletable.push_back(name);
+    }
+  }
+  const TreeSnapshot before = account.Snapshot();
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 2u);
+  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(static_cast<int>(c.winks.size()) - 1));
+  const ShownBox& report = account.boxes.shown[1];
+  EXPECT_EQ(report.style, kMbOk + kMbIconError);
+  EXPECT_EQ(report.text.rfind(std::to_string(c.locked.size()) + " of the Winks could not be "
+                              "deleted", 0),
+            0u)
+      << report.text;
+  // The first failure is whichever the listing met first; it must be one of the locked files,
+  // named in full, with the system's reason.
+  const bool names_a_locked_file =
+      std::any_of(c.locked.begin(), c.locked.end(), [&](const std::string& name) {
+        return report.text.find(account.folder.Text(account.winks() + name)) !=
+               std::string::npos;
+      });
+  EXPECT_TRUE(names_a_locked_file) << report.text;
+  EXPECT_NE(report.text.find(std::strerror(EPERM)), std::string::npos) << report.text;
+
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks(deletable)), "");
+
+  // The window carries on: the next press sees only what is left.
+  account.boxes.answer = AnswerNo;
+  account.Press();
+  ASSERT_EQ(account.boxes.shown.size(), 3u);
+  const int left = static_cast<int>(c.locked.size()) - 1;
+  EXPECT_EQ(account.boxes.shown[2].text,
+            left < 1 ? std::string(kNoWinks) : ConfirmationText(left));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UndeletableWinkTest,
+    ::testing::Values(
+        LockedCase{"OneOfFour", {"a.dat", "b.dat", "c.dat", "d.dat"}, {"c.dat"}},
+        LockedCase{"TwoOfFive", {"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"}, {"b.dat", "e.dat"}},
+        LockedCase{"AllThree", {"a.dat", "b.dat", "c.dat"}, {"a.dat", "b.dat", "c.dat"}}),
+    [](const ::testing::TestParamInfo<LockedCase>& info) { return info.param.label; });
+
+// Without root, a read-only Winks folder makes every deletion fail; root ignores the mode.
+TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
+  if (geteuid() == 0) {
+    GTEST_SKIP() << "running as root, which may delete from a read-only folder; the "
+                    "immutable-file cases stand in for this one";
+  }
+  AccountFixture account;
+  account.AddWinks({"a.dat", "b.dat", "c.dat"});
+  const fs::path winks = account.folder.path() / account.winks();
+  fs::permissions(winks, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const TreeSnapshot before = account.Snapshot();
+
+  account.Press();
+  const TreeSnapshot after = account.Snapshot();
+  fs::permissions(winks, fs::perms::owner_write, fs::perm_options::add);
+
+  ASSERT_EQ(account.boxes.shown.size(), 2u);
+  EXPECT_EQ(account.boxes.shown[1].style, kMbOk + kMbIconError);
+  EXPECT_EQ(account.boxes.shown[1].text.rfind("3 of the Winks could not be deleted", 0), 0u)
+      << account.boxes.shown[1].text;
+  EXPECT_NE(account.boxes.shown[1].text.find(std::strerror(EACCES)), std::string::npos);
+  EXPECT_EQ(DiffExceptRemoved(before, after, {}), "");
+}
+
+}  // namespace
+}  // namespace kestrova::faults

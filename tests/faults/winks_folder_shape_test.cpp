@@ -1,0 +1,123 @@
+// Odd shapes of the account's folders and of the Winks' names: only real "*.dat" files of the
+// real Winks3 folder are counted and deleted, and a symbolic link is never followed to delete
+// what it points to.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "tests/faults/account_fixture.h"
+
+namespace kestrova::faults {
+namespace {
+namespace fs = std::filesystem;
+
+TEST(WinksFolderShape, AWinks3FileMeansNoWinks) {
+  AccountFixture account;
+  account.folder.WriteFile(account.account() + "Winks3", "not a folder");
+  account.folder.WriteFile(account.account() + "Winks3.dat");
+  const TreeSnapshot before = account.Snapshot();
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 1u);
+  EXPECT_EQ(account.boxes.shown[0].text, kNoWinks);
+  EXPECT_EQ(account.boxes.shown[0].style, kMbOk + kMbIconError);
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+}
+
+TEST(WinksFolderShape, AnAccountFolderThatIsAFileIsNotFound) {
+  AccountFixture account;
+  fs::remove(account.folder.path() / account.account());
+  account.folder.WriteFile(account.account().substr(0, account.account().size() - 1));
+  const TreeSnapshot before = account.Snapshot();
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 1u);
+  EXPECT_EQ(account.boxes.shown[0].text, kAccountNotFound);
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+}
+
+// A Winks3 that is a link to a folder elsewhere is not the account's Winks folder: what it
+// points to is never counted nor deleted, even when the user would answer Yes.
+TEST(WinksFolderShape, AWinks3LinkToAnotherFolderIsNotFollowed) {
+  AccountFixture account;
+  account.folder.WriteFile("elsewhere/a.dat");
+  account.folder.WriteFile("elsewhere/b.dat");
+  account.folder.WriteFile("elsewhere/c.dat");
+  fs::create_directory_symlink(account.folder.path() / "elsewhere",
+                               account.folder.path() / account.account() / "Winks3");
+  const TreeSnapshot before = account.Snapshot();
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 1u);
+  EXPECT_EQ(account.boxes.shown[0].text, kNoWinks);
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+}
+
+// Of these names only "x.DAT" and ".x.dat" are Winks (letter case does not matter, and a
+// leading dot only hides a file); the folder "x.dat" and everything in it stays. Two files
+// show as one Wink.
+TEST(WinksFolderShape, OnlyDatFilesCountAndGo) {
+  AccountFixture account;
+  account.AddWinks({"x.data", "x.dat2", "x.DAT", ".x.dat", "xdat", "x.dat.bak"});
+  account.folder.WriteFile(account.winks() + "x.dat/inner.dat");
+  const TreeSnapshot before = account.Snapshot();
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 2u);
+  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(1));
+  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks({"x.DAT", ".x.dat"})),
+            "");
+}
+
+// A "*.dat" link among two real Winks. A link to a file counts as a Wink and only the link
+// goes; for the other kinds the program may count the link or not, but it deletes exactly
+// what it counted, and never what a link points to.
+struct LinkCase {
+  const char* label;
+  const char* target;  // relative to the test folder; may not exist
+  bool must_count;
+};
+
+class DatLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(DatLinkTest, TheLinkGoesAsAWinkAndItsTargetStays) {
+  const LinkCase& c = GetParam();
+  AccountFixture account;
+  account.AddWinks({"a.dat", "b.dat"});
+  account.folder.WriteFile("elsewhere/target.dat", "keep me");
+  account.folder.WriteFile("elsewhere/folder.dat/inside.dat", "keep me too");
+  fs::create_symlink(account.folder.path() / c.target,
+                     account.folder.path() / account.winks() / "link.dat");
+  const TreeSnapshot before = account.Snapshot();
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 2u);
+  const bool counted = account.boxes.shown[0].text == ConfirmationText(2);
+  if (c.must_count) {
+    EXPECT_TRUE(counted) << account.boxes.shown[0].text;
+  } else if (!counted) {
+    EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(1));
+  }
+  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  std::vector<std::string> gone = {"a.dat", "b.dat"};
+  if (counted) gone.push_back("link.dat");
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks(gone)), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, DatLinkTest,
+    ::testing::Values(LinkCase{"ToAFile", "elsewhere/target.dat", true},
+                      LinkCase{"ToAFolder", "elsewhere/folder.dat", false},
+                      LinkCase{"ToNothing", "elsewhere/missing.dat", false}),
+    [](const ::testing::TestParamInfo<LinkCase>& info) { return info.param.label; });
+
+}  // namespace
+}  // namespace kestrova::faults

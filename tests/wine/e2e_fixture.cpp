@@ -1,0 +1,157 @@
+// Starting kestrova.exe, making Messenger data in the prefix, and reading the launch log.
+#include "tests/wine/e2e_fixture.h"
+
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "tests/wine/window_probe.h"
+#include "window/dialog_layout.h"
+
+namespace kestrova::e2e {
+namespace fs = std::filesystem;
+namespace {
+
+std::wstring& ProgramPath() {
+  static std::wstring path;
+  return path;
+}
+
+std::wstring AppData() {
+  wchar_t path[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, 0, path);
+  return path;
+}
+
+// The log's Unix path, as the test script gives it, seen through drive Z:.
+std::wstring LaunchLogPath() {
+  const char* unix_path = std::getenv("KESTROVA_LAUNCH_LOG");
+  if (!unix_path) return {};
+  std::wstring path = L"Z:" + Wide(unix_path);
+  std::replace(path.begin(), path.end(), L'/', L'\\');
+  return path;
+}
+
+}  // namespace
+
+std::wstring Wide(std::string_view utf8) {
+  std::wstring wide(utf8.size(), L'\0');
+  wide.resize(static_cast<size_t>(MultiByteToWideChar(
+      CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
+      static_cast<int>(wide.size()))));
+  return wide;
+}
+
+void SetProgramPath(const std::wstring& path) { ProgramPath() = path; }
+
+RunningProgram::RunningProgram() {
+  std::wstring command_line = L"\"" + ProgramPath() + L"\"";
+  STARTUPINFOW startup = {};
+  startup.cb = sizeof startup;
+  if (!CreateProcessW(ProgramPath().c_str(), command_line.data(), nullptr, nullptr, FALSE, 0,
+                      nullptr, nullptr, &startup, &process_)) {
+    return;
+  }
+  const std::wstring caption = Wide(kCaption);
+  WaitFor([&] {
+    window_ = FindMainWindow(process_.dwProcessId, caption);
+    return window_ && Children(window_).size() >= kControls.size();
+  });
+  if (window_ && Children(window_).size() < kControls.size()) window_ = nullptr;
+}
+
+RunningProgram::~RunningProgram() {
+  if (!process_.hProcess) return;
+  if (WaitForSingleObject(process_.hProcess, 0) == WAIT_TIMEOUT) {
+    TerminateProcess(process_.hProcess, 1);
+    WaitForSingleObject(process_.hProcess, 5000);
+  }
+  CloseHandle(process_.hThread);
+  CloseHandle(process_.hProcess);
+}
+
+HWND RunningProgram::Control(size_t tab_index) const {
+  const std::vector<HWND> children = Children(window_);
+  return tab_index < children.size() ? children[tab_index] : nullptr;
+}
+
+int RunningProgram::WaitForExit(DWORD timeout_ms) {
+  if (WaitForSingleObject(process_.hProcess, timeout_ms) != WAIT_OBJECT_0) return -1;
+  DWORD code = 0;
+  GetExitCodeProcess(process_.hProcess, &code);
+  return static_cast<int>(code);
+}
+
+MessengerData::MessengerData(const std::wstring& number)
+    : messenger_(AppData() + L"\\Microsoft\\MSN Messenger\\"),
+      winks_(messenger_ + number + L"\\Winks3\\") {
+  fs::create_directories(winks_);
+}
+
+MessengerData::~MessengerData() {
+  std::error_code ignored;
+  for (fs::recursive_directory_iterator it(messenger_, ignored), end; it != end;
+       it.increment(ignored)) {
+    SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  fs::remove_all(messenger_, ignored);
+}
+
+void MessengerData::AddFile(const std::wstring& name, DWORD attributes) const {
+  const fs::path file = fs::path(winks_ + name).lexically_normal();
+  fs::create_directories(file.parent_path());
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(handle, "wink", 4, &written, nullptr);
+  CloseHandle(handle);
+  SetFileAttributesW(file.c_str(), attributes);
+}
+
+void MessengerData::AddFolder(const std::wstring& name) const {
+  fs::create_directories(fs::path(winks_ + name).lexically_normal());
+}
+
+bool MessengerData::Has(const std::wstring& name) const {
+  const fs::path path = fs::path(winks_ + name).lexically_normal();
+  return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+std::vector<std::wstring> MessengerData::Entries() const {
+  std::vector<std::wstring> names;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(winks_, ignored)) {
+    names.push_back(entry.path().filename().wstring());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::vector<std::string> Launches() {
+  std::vector<std::string> lines;
+  const HANDLE log = CreateFileW(LaunchLogPath().c_str(), GENERIC_READ,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
+  if (log == INVALID_HANDLE_VALUE) return lines;
+  std::string text;
+  char buffer[4096];
+  DWORD read = 0;
+  while (ReadFile(log, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
+  CloseHandle(log);
+  size_t start = 0;
+  for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  return lines;
+}
+
+std::vector<std::string> WaitForLaunches(size_t count) {
+  WaitFor([&] { return Launches().size() >= count; }, 15000);
+  // A launch goes explorer.exe -> winebrowser -> xdg-open; one too many would come as late.
+  Sleep(1500);
+  return Launches();
+}
+
+}  // namespace kestrova::e2e

@@ -1,0 +1,326 @@
+// End-to-end tests of kestrova.exe under Wine: the real program in its real window, driven
+// from another process by its controls and message boxes, with the Winks on disk checked.
+//     kestrova_e2e.exe <path of kestrova.exe>   (run by tests/wine/run-e2e.sh)
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/wine/e2e_fixture.h"
+#include "tests/wine/window_probe.h"
+#include "window/dialog_layout.h"
+
+namespace kestrova::e2e {
+namespace {
+
+// The account folder of the sign-in name "abc".
+constexpr wchar_t kAbcNumber[] = L"999494";
+
+constexpr wchar_t kNotFound[] = L"That account could not be found on this computer!";
+constexpr wchar_t kNoWinks[] = L"No Winks exist for this user!";
+constexpr wchar_t kDeleted[] = L"Winks deleted!\r\nYou should now restart MSN Messenger.";
+
+std::wstring Confirmation(int shown) {
+  return L"There are " + std::to_wstring(shown) +
+         L" Winks for that user.\r\nWould you like to delete all of them? (This includes the "
+         L"default MSN Messenger Winks)";
+}
+
+constexpr size_t kLink = 0, kTextBox = 2, kButton = 3;
+
+void Type(HWND edit, const std::wstring& text) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                      SMTO_ABORTIFHUNG, 5000, &ignored);
+}
+
+HWND WaitForBox(HWND owner) {
+  HWND box = nullptr;
+  WaitFor([&] { return (box = FindMessageBox(owner)) && GetDlgItem(box, 0xFFFF); });
+  return box;
+}
+
+// True when no box turns up within the time a box takes to appear, many times over.
+bool NoBoxComes(HWND owner) {
+  return !WaitFor([&] { return FindMessageBox(owner) != nullptr; }, 1500);
+}
+
+// Presses a button of a message box and waits for the box to go.
+bool Answer(HWND box, int id) {
+  const HWND button = GetDlgItem(box, id);
+  if (!button) return false;
+  Click(button);
+  return WaitFor([&] { return !IsWindow(box); });
+}
+
+// Types `sign_in_name`, presses Delete Winks and gives the box that answers.
+HWND Press(const RunningProgram& program, const std::wstring& sign_in_name) {
+  Type(program.Control(kTextBox), sign_in_name);
+  Click(program.Control(kButton));
+  return WaitForBox(program.window());
+}
+
+TEST(MainWindow, ShowsTheTableAsAFixedCentredDialog) {
+  RunningProgram program;
+  const HWND window = program.window();
+  ASSERT_NE(window, nullptr) << "no visible window titled Kestrova with its controls";
+
+  const LONG style = GetWindowLongW(window, GWL_STYLE);
+  EXPECT_TRUE(style & WS_SYSMENU);
+  EXPECT_FALSE(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME));
+
+  const HDC screen = GetDC(nullptr);
+  const int dpi_x = GetDeviceCaps(screen, LOGPIXELSX), dpi_y = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  RECT client = {};
+  GetClientRect(window, &client);
+  EXPECT_EQ(client.right, MulDiv(kClientWidthTwips, dpi_x, kTwipsPerInch));
+  EXPECT_EQ(client.bottom, MulDiv(kClientHeightTwips, dpi_y, kTwipsPerInch));
+  RECT frame = {};
+  GetWindowRect(window, &frame);
+  EXPECT_NEAR((frame.left + frame.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((frame.top + frame.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+
+  const std::vector<HWND> children = Children(window);
+  ASSERT_EQ(children.size(), kControls.size());
+  for (size_t i = 0; i < kControls.size(); ++i) {
+    const ControlSpec& spec = kControls[i];
+    SCOPED_TRACE(std::string(spec.name));
+    const wchar_t* expected_class = spec.kind == ControlKind::kTextBox ? L"Edit"
+                                    : spec.kind == ControlKind::kButton ? L"Button"
+                                                                        : L"Static";
+    EXPECT_EQ(_wcsicmp(ClassOf(children[i]).c_str(), expected_class), 0) << ClassOf(children[i]);
+    EXPECT_EQ(TextOf(children[i]), Wide(spec.text));
+    RECT place = {};
+    GetWindowRect(children[i], &place);
+    MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, MulDiv(spec.left, dpi_x, kTwipsPerInch));
+    EXPECT_EQ(place.top, MulDiv(spec.top, dpi_y, kTwipsPerInch));
+    if (!spec.auto_size) {
+      EXPECT_EQ(place.right - place.left, MulDiv(spec.width, dpi_x, kTwipsPerInch));
+      EXPECT_EQ(place.bottom - place.top, MulDiv(spec.height, dpi_y, kTwipsPerInch));
+    } else {
+      EXPECT_LE(place.right, client.right) << "a one-line label runs off the window";
+    }
+  }
+  EXPECT_EQ(TextOf(children[kTextBox]), Wide(SampleSignInName));
+  EXPECT_EQ(FocusOf(window), children[kTextBox]);
+}
+
+TEST(MainWindow, TabMovesBetweenTheTextBoxAndTheButtonOnly) {
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  const HWND text_box = program.Control(kTextBox), button = program.Control(kButton);
+  ASSERT_EQ(FocusOf(program.window()), text_box);
+  PressKey(text_box, VK_TAB);
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(program.window()) == button; }, 3000));
+  PressKey(button, VK_TAB);
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(program.window()) == text_box; }, 3000));
+}
+
+TEST(MainWindow, EnterDoesNotPressTheButtonButAltDDoes) {
+  MessengerData data(kAbcNumber);
+  data.AddFile(L"a.dat");
+  data.AddFile(L"b.dat");
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  const HWND text_box = program.Control(kTextBox);
+  Type(text_box, L"abc");
+
+  PressKey(text_box, VK_RETURN);
+  EXPECT_TRUE(NoBoxComes(program.window())) << "Enter in the text box pressed Delete Winks";
+
+  PressAltKey(text_box, 'D');
+  const HWND box = WaitForBox(program.window());
+  ASSERT_NE(box, nullptr) << "Alt+D did not press Delete Winks";
+  EXPECT_EQ(MessageText(box), Confirmation(1));
+  EXPECT_TRUE(Answer(box, IDNO));
+}
+
+TEST(DeleteWinks, AnUnknownAccountIsReported) {
+  MessengerData data(kAbcNumber);
+  data.AddFile(L"a.dat");
+  data.AddFile(L"b.dat");
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  // A trailing space is part of the name, and gives another account number.
+  const HWND box = Press(program, L"abc ");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(TextOf(box), Wide(kCaption));
+  EXPECT_EQ(MessageText(box), kNotFound);
+  EXPECT_EQ(GetDlgItem(box, IDYES), nullptr);
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_TRUE(NoBoxComes(program.window()));
+  EXPECT_TRUE(data.Has(L"a.dat") && data.Has(L"b.dat"));
+}
+
+TEST(DeleteWinks, ALoneWinkCountsAsNone) {
+  MessengerData data(kAbcNumber);
+  data.AddFile(L"a.dat");
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  const HWND box = Press(program, L"ABC");  // letter case does not change the number
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), kNoWinks);
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_TRUE(data.Has(L"a.dat"));
+}
+
+// Four Winks, one hidden, one system and one both; all count, and the offer is one fewer.
+void AddFourWinks(const MessengerData& data) {
+  data.AddFile(L"a.dat");
+  data.AddFile(L"h.dat", FILE_ATTRIBUTE_HIDDEN);
+  data.AddFile(L"s.dat", FILE_ATTRIBUTE_SYSTEM);
+  data.AddFile(L"hs.dat", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM);
+}
+
+TEST(DeleteWinks, NoOrEscapeKeepsEveryWink) {
+  MessengerData data(kAbcNumber);
+  AddFourWinks(data);
+  const std::vector<std::wstring> before = data.Entries();
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+
+  HWND box = Press(program, L"abc");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), Confirmation(3));
+  const HWND no = GetDlgItem(box, IDNO);
+  ASSERT_NE(no, nullptr);
+  ASSERT_NE(GetDlgItem(box, IDYES), nullptr);
+  EXPECT_EQ(GetWindowLongW(no, GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON) << "No is not the default";
+  EXPECT_TRUE(Answer(box, IDNO));
+  EXPECT_TRUE(NoBoxComes(program.window()));
+  EXPECT_EQ(data.Entries(), before);
+
+  // Wine closes a Yes/No box on Esc, answering Cancel: that too must delete nothing.
+  box = Press(program, L"abc");
+  ASSERT_NE(box, nullptr);
+  PressKey(FocusOf(box), VK_ESCAPE);
+  if (WaitFor([&] { return !IsWindow(box); }, 3000)) {
+    EXPECT_TRUE(NoBoxComes(program.window()));
+  } else {
+    EXPECT_TRUE(Answer(box, IDNO));  // the box stood, as on Windows
+  }
+  EXPECT_EQ(data.Entries(), before);
+}
+
+TEST(DeleteWinks, YesDeletesExactlyTheMatchingFiles) {
+  MessengerData data(kAbcNumber);
+  AddFourWinks(data);
+  data.AddFile(L"UPPER.DAT");
+  data.AddFile(L"a wink with a long name.dat");
+  // Not Winks: names that only an 8.3 alias would match, a folder, files elsewhere.
+  data.AddFile(L"x.data");
+  data.AddFile(L"b.dat2");
+  data.AddFile(L"notes.txt");
+  data.AddFile(L"f.dat\\inner.dat");
+  data.AddFile(L"..\\outside.dat");
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+
+  HWND box = Press(program, L"abc");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), Confirmation(5));
+  ASSERT_TRUE(Answer(box, IDYES));
+  box = WaitForBox(program.window());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), kDeleted);
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_EQ(data.Entries(), (std::vector<std::wstring>{L"b.dat2", L"f.dat", L"notes.txt",
+                                                        L"x.data"}));
+  EXPECT_TRUE(data.Has(L"f.dat\\inner.dat"));
+  EXPECT_TRUE(data.Has(L"..\\outside.dat"));
+
+  // A second press finds nothing left to delete.
+  box = Press(program, L"abc");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), kNoWinks);
+  EXPECT_TRUE(Answer(box, IDOK));
+}
+
+TEST(DeleteWinks, AReadOnlyWinkIsReportedAndTheOthersGo) {
+  MessengerData data(kAbcNumber);
+  data.AddFile(L"a.dat");
+  data.AddFile(L"b.dat", FILE_ATTRIBUTE_READONLY);
+  data.AddFile(L"c.dat");
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+
+  HWND box = Press(program, L"abc");
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(Answer(box, IDYES));
+  box = WaitForBox(program.window());
+  ASSERT_NE(box, nullptr);
+  const std::wstring text = MessageText(box);
+  EXPECT_NE(text.find(L"could not be deleted"), std::wstring::npos) << text;
+  EXPECT_NE(text.find(data.winks() + L"b.dat"), std::wstring::npos) << text;
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_EQ(data.Entries(), std::vector<std::wstring>{L"b.dat"});
+  EXPECT_TRUE(IsWindow(program.window())) << "the program ended on a failed delete";
+}
+
+TEST(WebSiteLink, EachClickOpensTheSiteOnce) {
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  const HWND link = program.Control(kLink);
+  const size_t before = Launches().size();
+  for (size_t clicks = 1; clicks <= 2; ++clicks) {
+    PostMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+    PostMessageW(link, WM_LBUTTONUP, 0, 0);
+    const std::vector<std::string> launches = WaitForLaunches(before + clicks);
+    ASSERT_EQ(launches.size(), before + clicks);
+    EXPECT_EQ(launches.back(), WebSiteAddress);
+  }
+  EXPECT_EQ(FindMessageBox(program.window()), nullptr);
+}
+
+// Each way of closing the window: the close box and system menu (SC_CLOSE), Alt+F4, and a
+// plain WM_CLOSE.
+enum class CloseBy { kSystemCommand, kAltF4, kCloseMessage };
+
+class Closing : public ::testing::TestWithParam<CloseBy> {};
+
+TEST_P(Closing, OpensTheSiteOnceAndEnds) {
+  RunningProgram program;
+  const HWND window = program.window();
+  ASSERT_NE(window, nullptr);
+  const size_t before = Launches().size();
+  switch (GetParam()) {
+    case CloseBy::kSystemCommand:
+      PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case CloseBy::kAltF4:
+      PressAltKey(program.Control(kTextBox), VK_F4);
+      break;
+    case CloseBy::kCloseMessage:
+      PostMessageW(window, WM_CLOSE, 0, 0);
+      break;
+  }
+  EXPECT_EQ(program.WaitForExit(), 0);
+  const std::vector<std::string> launches = WaitForLaunches(before + 1);
+  ASSERT_EQ(launches.size(), before + 1);
+  EXPECT_EQ(launches.back(), WebSiteAddress);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWay, Closing,
+                         ::testing::Values(CloseBy::kSystemCommand, CloseBy::kAltF4,
+                                           CloseBy::kCloseMessage));
+
+}  // namespace
+}  // namespace kestrova::e2e
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: kestrova_e2e <kestrova.exe>\n");
+    return 2;
+  }
+  kestrova::e2e::SetProgramPath(kestrova::e2e::Wide(argv[1]));
+  // Wine's desktop goes away a second after its last window; this one keeps it between runs.
+  CreateWindowExW(0, L"STATIC", L"kestrova e2e", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
+                  GetModuleHandleW(nullptr), nullptr);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,504 @@
+"""Drives the real Kestrova program in a real window, the way a person would.
+
+The program runs on a virtual X screen (Xvfb) and is read and driven through the
+accessibility bus (AT-SPI), so everything a test sees is what the screen shows. Keys go in as
+real X input (XTest); close requests are real WM_DELETE_WINDOW messages. Each program runs on
+a throwaway Wine-style prefix that the test builds, with a stand-in `xdg-open` first on PATH
+that records every launch instead of opening a browser.
+
+Typical use, inside `dbus-run-session`:
+
+    screen = VirtualScreen()
+    prefix = Prefix(tmp, build.account_number)
+    prefix.add_winks("someone@example.com", ["a.dat", "b.dat"])
+    with App(build, prefix, screen) as app:
+        app.type_name("someone@example.com")
+        app.press_delete()
+        box = app.read_box()
+        app.answer("Yes")
+"""
+
+import dataclasses
+import getpass
+import os
+import select
+import shlex
+import signal
+import subprocess
+import time
+from pathlib import Path
+
+import pyatspi
+from Xlib import X, XK, Xatom, display, error, protocol
+from Xlib.ext import xtest
+
+REPO = Path(__file__).resolve().parents[2]
+DEFAULT_TIMEOUT = 10.0
+POLL = 0.02
+
+
+class E2eError(AssertionError):
+    """Something the test waited for did not happen on the screen."""
+
+
+def wait_for(what, probe, timeout=DEFAULT_TIMEOUT):
+    """Polls probe() until it gives something true, and returns that; fails after timeout."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            found = probe()
+        except Exception:  # an accessible object or window that went away mid-look
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise E2eError(f"timed out after {timeout:.0f} s waiting for {what}")
+        time.sleep(POLL)
+
+
+# ---------------------------------------------------------------------------------------------
+# The build
+
+
+@dataclasses.dataclass
+class Build:
+    """Where the built program and its account-number helper are."""
+
+    folder: Path
+
+    @classmethod
+    def from_environment(cls):
+        return cls(Path(os.environ.get("KESTROVA_BUILD_DIR", REPO / "build" / "linux")))
+
+    @property
+    def program(self):
+        return self.folder / "window" / "gtk" / "kestrova"
+
+    @property
+    def account_number_tool(self):
+        return self.folder / "tests" / "e2e" / "kestrova-account-number"
+
+    def account_number(self, sign_in_name):
+        """The account folder name of a sign-in name, computed by the program's own code."""
+        done = subprocess.run([str(self.account_number_tool), sign_in_name], check=True,
+                              capture_output=True, text=True)
+        return done.stdout.strip()
+
+
+# ---------------------------------------------------------------------------------------------
+# The prefix
+
+
+class Prefix:
+    """A throwaway Wine-style prefix holding Messenger's data where Kestrova looks for it.
+
+    Its user.reg names the application-data folder, dosdevices/c: leads to drive_c, and the
+    Messenger data folder lies below that. Account folders are named by the program's own
+    account-number rule (through Build.account_number).
+    """
+
+    def __init__(self, root, account_number, user=None):
+        self.root = Path(root)
+        self._account_number = account_number
+        user = user or getpass.getuser()
+        self.app_data = self.root / "drive_c" / "users" / user / "AppData" / "Roaming"
+        self.app_data.mkdir(parents=True)
+        (self.root / "dosdevices").mkdir()
+        os.symlink("../drive_c", self.root / "dosdevices" / "c:")
+        app_data_text = "C:\\users\\" + user + "\\AppData\\Roaming"
+        escaped = app_data_text.replace("\\", "\\\\")
+        (self.root / "user.reg").write_text(
+            "WINE REGISTRY Version 2\n"
+            ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
+            "#arch=win64\n\n"
+            "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell Folders]"
+            " 1700000000\n"
+            f'"AppData"="{escaped}"\n', encoding="utf-8")
+        self.messenger = self.app_data / "Microsoft" / "MSN Messenger"
+
+    def account_folder(self, sign_in_name):
+        """The account folder of a sign-in name (made or not)."""
+        return self.messenger / self._account_number(sign_in_name)
+
+    def add_account(self, sign_in_name):
+        folder = self.account_folder(sign_in_name)
+        folder.mkdir(parents=True, exist_ok=True)
+        return folder
+
+    def add_winks(self, sign_in_name, names, hidden=(), system=(), folders=()):
+        """Makes the account's Winks3 folder with files `names` (each holding its own name),
+        marks `hidden` and `system` ones the way Wine does, and adds sub-folders `folders`.
+        Returns the Winks3 folder."""
+        winks = self.add_account(sign_in_name) / "Winks3"
+        winks.mkdir(exist_ok=True)
+        for name in names:
+            (winks / name).write_text(name)
+        for name in folders:
+            (winks / name).mkdir()
+        for name in set(hidden) | set(system):
+            bits = (2 if name in hidden else 0) | (4 if name in system else 0)
+            set_dos_attributes(winks / name, bits)
+        return winks
+
+    def listing(self):
+        """Every entry below the prefix, by relative path: its kind, contents, DOS attributes."""
+        entries = {}
+        for folder, subfolders, files in os.walk(self.root):
+            for name in subfolders + files:
+                path = Path(folder) / name
+                relative = str(path.relative_to(self.root))
+                if path.is_symlink():
+                    entries[relative] = ("link", os.readlink(path), None)
+                elif path.is_dir():
+                    entries[relative] = ("folder", None, dos_attributes(path))
+                else:
+                    entries[relative] = ("file", path.read_bytes(), dos_attributes(path))
+        return entries
+
+
+def set_dos_attributes(path, bits):
+    """Marks a file hidden (2) or system (4) as Wine keeps it: in the user.DOSATTRIB xattr."""
+    os.setxattr(path, "user.DOSATTRIB", f"0x{bits:x}".encode())
+
+
+def dos_attributes(path):
+    try:
+        return os.getxattr(path, "user.DOSATTRIB", follow_symlinks=False)
+    except OSError:
+        return None
+
+
+def xattrs_supported(folder):
+    probe = Path(folder) / ".xattr-probe"
+    probe.write_text("")
+    try:
+        set_dos_attributes(probe, 2)
+        return True
+    except OSError:
+        return False
+    finally:
+        probe.unlink()
+
+
+# ---------------------------------------------------------------------------------------------
+# The screen
+
+
+class VirtualScreen:
+    """A private Xvfb display. -noreset keeps the server's state (GTK's cached answers among
+    them) when the last program leaves, as a desktop's server does."""
+
+    def __init__(self, width=1024, height=768):
+        self.width, self.height = width, height
+        read_end, write_end = os.pipe()
+        self._server = subprocess.Popen(
+            ["Xvfb", "-noreset", "-nolisten", "tcp", "-displayfd", str(write_end),
+             "-screen", "0", f"{width}x{height}x24"],
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        deadline = time.monotonic() + DEFAULT_TIMEOUT
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0, deadline - time.monotonic()))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                self.close()
+                raise E2eError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.name = ":" + number.decode().strip()
+        self.x = display.Display(self.name)
+
+    def close(self):
+        if getattr(self, "x", None) is not None:
+            self.x.close()
+            self.x = None
+        if self._server.poll() is None:
+            self._server.terminate()
+            self._server.wait(timeout=DEFAULT_TIMEOUT)
+
+    def screenshot(self, path, window=None):
+        """Saves the screen, or one window, as an image (ImageMagick's import)."""
+        target = hex(window.id) if window is not None else "root"
+        subprocess.run(["import", "-display", self.name, "-window", target, str(path)],
+                       check=True)
+
+    # -- X windows
+
+    def top_windows(self):
+        return self.x.screen().root.query_tree().children
+
+    def find_window(self, title, transient=False):
+        """A mapped top-level window with this title, transient (a message box) or not."""
+        for window in self.top_windows():
+            try:
+                if (window.get_attributes().map_state == X.IsViewable
+                        and window.get_wm_name() == title
+                        and (window.get_wm_transient_for() is not None) == transient):
+                    return window
+            except error.XError:
+                continue
+        return None
+
+    def atom(self, name):
+        return self.x.intern_atom(name)
+
+    def property_values(self, window, name):
+        reply = window.get_full_property(self.atom(name), X.AnyPropertyType)
+        return list(reply.value) if reply is not None else None
+
+    def send_close_request(self, window):
+        """What a window manager sends when the close box is pressed: WM_DELETE_WINDOW."""
+        message = protocol.event.ClientMessage(
+            window=window, client_type=self.atom("WM_PROTOCOLS"),
+            data=(32, [self.atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        self.x.sync()
+
+    def focus(self, window):
+        """Gives a window the keyboard, as a window manager does when it is clicked."""
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+
+    def press_keys(self, *keys):
+        """Presses a chord of keys, such as ("Alt_L", "d"), and releases it in reverse."""
+        codes = [self.x.keysym_to_keycode(XK.string_to_keysym(key)) for key in keys]
+        for code in codes:
+            xtest.fake_input(self.x, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(self.x, X.KeyRelease, code)
+        self.x.sync()
+
+
+# ---------------------------------------------------------------------------------------------
+# The program
+
+
+@dataclasses.dataclass
+class Box:
+    """A message box as the screen shows it."""
+
+    title: str
+    text: str
+    buttons: list  # button labels, left to right
+    default: str  # the label of the button that Return presses
+    icon: str  # "Error", "Warning" or "Information", as a screen reader says it
+    accessible: object = dataclasses.field(repr=False, default=None)
+
+
+def _children(accessible):
+    return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
+
+
+def _descendants(accessible, role):
+    return pyatspi.findAllDescendants(accessible, lambda a: a.getRole() == role)
+
+
+def _showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+class App:
+    """One run of the program on `prefix`, on `screen`.
+
+    Launches of the web site are recorded by a stand-in xdg-open; `launches()` reads them.
+    """
+
+    def __init__(self, build, prefix, screen, environment=None):
+        self.build, self.prefix, self.screen = build, prefix, screen
+        self.work = Path(prefix.root).parent / (Path(prefix.root).name + "-run")
+        self.work.mkdir(exist_ok=True)
+        self.launch_log = self.work / "launches.log"
+        self.output = self.work / "output.log"
+        self.extra_environment = environment or {}
+        self.process = None
+        self.accessible = None
+        self.window = None  # the main window's X window
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    # -- start and stop
+
+    def _fake_opener(self):
+        bin_folder = self.work / "bin"
+        bin_folder.mkdir(exist_ok=True)
+        opener = bin_folder / "xdg-open"
+        # One line per launch, its arguments separated by tabs.
+        opener.write_text(
+            "#!/bin/sh\n"
+            "{ first=1; for argument in \"$@\"; do\n"
+            "    [ $first = 1 ] || printf '\\t'; first=0; printf '%s' \"$argument\"\n"
+            f"  done; echo; }} >> {shlex.quote(str(self.launch_log))}\n")
+        opener.chmod(0o755)
+        return bin_folder
+
+    def start(self):
+        environment = dict(os.environ)
+        environment.update({
+            "DISPLAY": self.screen.name,
+            "WINEPREFIX": str(self.prefix.root),
+            "PATH": f"{self._fake_opener()}:{os.environ.get('PATH', '/usr/bin:/bin')}",
+        })
+        environment.update(self.extra_environment)
+        with open(self.output, "ab") as output:
+            self.process = subprocess.Popen([str(self.build.program)], env=environment,
+                                            stdout=output, stderr=output)
+        self.accessible = wait_for("the program on the accessibility bus", self._find_app)
+        self.main_window()  # waits until it is up
+        self.window = wait_for("the main window on the screen",
+                               lambda: self.screen.find_window("Kestrova"))
+
+    def _find_app(self):
+        if self.process.poll() is not None:
+            raise E2eError(f"the program exited with {self.process.returncode}: "
+                           + self.output.read_text(errors="replace"))
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in _children(desktop):
+            if app is not None and app.get_process_id() == self.process.pid:
+                return app
+        return None
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            try:
+                self.process.wait(timeout=DEFAULT_TIMEOUT)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        """The program's exit status, once it has ended by itself."""
+        return self.process.wait(timeout=timeout)
+
+    # -- the main window
+
+    def main_window(self):
+        def find():
+            for window in _children(self.accessible):
+                if window.getRole() != pyatspi.ROLE_ALERT and window.name == "Kestrova":
+                    return window
+            return None
+        return wait_for("the Kestrova window", find)
+
+    def _control(self, role, name=None):
+        def find():
+            for control in _descendants(self.main_window(), role):
+                if name is None or control.name == name:
+                    return control
+            return None
+        return wait_for(f"the control {name or role}", find)
+
+    def text_box(self):
+        return self._control(pyatspi.ROLE_TEXT)
+
+    def button(self):
+        return self._control(pyatspi.ROLE_PUSH_BUTTON, "Delete Winks")
+
+    def link(self):
+        return self._control(pyatspi.ROLE_LINK)
+
+    def labels(self):
+        """The texts of the window's labels, by what they say."""
+        return [label.name for label in _descendants(self.main_window(), pyatspi.ROLE_LABEL)]
+
+    def type_name(self, text):
+        """Replaces the text box's text with `text`, and checks that the screen shows it."""
+        self.text_box().queryEditableText().setTextContents(text)
+        wait_for(f"the text box to show {text!r}", lambda: self.name() == text)
+
+    def name(self):
+        return self.text_box().queryText().getText(0, -1)
+
+    def press_delete(self):
+        self.button().queryAction().doAction(0)
+
+    def click_link(self):
+        self.link().queryAction().doAction(0)
+
+    def focused(self):
+        """The accessible name and role of the control holding the keyboard focus, if any."""
+        for control in _descendants(self.main_window(), pyatspi.ROLE_TEXT) + \
+                _descendants(self.main_window(), pyatspi.ROLE_PUSH_BUTTON) + \
+                _descendants(self.main_window(), pyatspi.ROLE_LINK):
+            if control.getState().contains(pyatspi.STATE_FOCUSED):
+                return control.getRoleName(), control.name
+        return None
+
+    def close_window(self):
+        """A close request to the main window, as its close box gives."""
+        self.screen.send_close_request(self.window)
+
+    def keys(self, *keys, window=None):
+        """Focuses the main window (or `window`) and presses a chord of keys."""
+        self.screen.focus(window if window is not None else self.window)
+        self.screen.press_keys(*keys)
+
+    # -- message boxes
+
+    def _alerts(self):
+        return [window for window in _children(self.accessible)
+                if window.getRole() == pyatspi.ROLE_ALERT and _showing(window)]
+
+    def read_box(self, timeout=DEFAULT_TIMEOUT):
+        """The message box that is up (waiting for one), as the screen shows it."""
+        alert = wait_for("a message box", lambda: (self._alerts() or [None])[0], timeout)
+        labels = [label.name for label in _descendants(alert, pyatspi.ROLE_LABEL)
+                  if _showing(label) and label.name]
+        buttons = [button for button in _descendants(alert, pyatspi.ROLE_PUSH_BUTTON)
+                   if _showing(button)]
+        defaults = [button.name for button in buttons
+                    if button.getState().contains(pyatspi.STATE_DEFAULT)]
+        icons = [icon.name for icon in _descendants(alert, pyatspi.ROLE_ICON) if _showing(icon)]
+        return Box(title=alert.name, text="\n".join(labels),
+                   buttons=[button.name for button in buttons],
+                   default=defaults[0] if defaults else None,
+                   icon=icons[0] if icons else None, accessible=alert)
+
+    def box_is_up(self):
+        return bool(self._alerts())
+
+    def settle(self):
+        """Waits until the program has handled everything sent to it so far: a round trip
+        through its accessibility bridge, which answers from the program's own loop, after
+        the X server has delivered what it had."""
+        self.screen.x.sync()
+        time.sleep(0.2)
+        self.main_window().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+
+    def no_box(self):
+        """True when no message box comes up in reply to what was sent so far."""
+        self.settle()
+        return not self.box_is_up()
+
+    def answer(self, label):
+        """Presses the box's button `label` ("Yes", "No", "OK") and waits for the box to go."""
+        box = self.read_box()
+        for button in _descendants(box.accessible, pyatspi.ROLE_PUSH_BUTTON):
+            if button.name == label:
+                button.queryAction().doAction(0)
+                wait_for("the message box to close", lambda: not self.box_is_up())
+                return
+        raise E2eError(f"the box has no {label!r} button: {box.buttons}")
+
+    def box_window(self):
+        """The X window of the message box that is up."""
+        return wait_for("the message box on the screen",
+                        lambda: self.screen.find_window("Kestrova", transient=True))
+
+    # -- launches
+
+    def launches(self):
+        """The recorded launches of the web site, each a list of xdg-open's arguments."""
+        if not self.launch_log.exists():
+            return []
+        return [line.split("\t") for line in self.launch_log.read_text().splitlines()]
+
+    def wait_launches(self, count):
+        return wait_for(f"{count} launch(es)",
+                        lambda: len(self.launches()) >= count and self.launches())

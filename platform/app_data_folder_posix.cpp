@@ -1,0 +1,81 @@
+// The application-data folder on Linux: the one that Wine's programs see in the current
+// prefix, as Windows text ("C:\users\alice\AppData\Roaming").
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+#include "platform/mod_api.h"
+#include "platform/wine_prefix_posix.h"
+
+namespace kestrova {
+namespace {
+
+bool IsFolder(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// A folder text that the listing can use: a drive path holding no NUL.
+bool IsDrivePath(std::string_view text) {
+  return text.size() >= 3 && text[1] == ':' && (text[2] == '\\' || text[2] == '/') &&
+         text.find('\0') == std::string_view::npos;
+}
+
+// What the prefix's registry says, when it says it readably.
+std::optional<std::string> RegistryAppData(const std::string& prefix) {
+  std::ifstream file(prefix + "/user.reg", std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  std::optional<std::string> folder = ParseUserRegAppData(text.str());
+  if (!folder || !IsDrivePath(*folder)) return std::nullopt;
+  return folder;
+}
+
+// A user name that is safe to put in a path: one plain component.
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." &&
+         name.find_first_of("/\\:*?\"<>|") == std::string_view::npos &&
+         name.find('\0') == std::string_view::npos;
+}
+
+// The folder that Wine sets up for the user when the registry is missing or unreadable: the
+// logged-in user's ($USER, then the password database's name) provided the prefix has it.
+std::optional<std::string> DefaultAppData() {
+  std::vector<std::string> names;
+  if (const char* user = std::getenv("USER"); user != nullptr) names.emplace_back(user);
+  if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) {
+    names.emplace_back(entry->pw_name);
+  }
+  for (const std::string& name : names) {
+    if (!IsPlainName(name)) continue;
+    std::string folder = "C:\\users\\" + name + "\\AppData\\Roaming";
+    const std::optional<std::string> host = HostPath(folder);
+    if (host && IsFolder(*host)) return folder;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void AppDataFolder(NativeWindow /*owner*/, std::string& buffer) {
+  const std::string prefix = WinePrefix();
+  if (prefix.empty() || !IsFolder(prefix)) return;
+  std::optional<std::string> folder = RegistryAppData(prefix);
+  if (!folder) folder = DefaultAppData();
+  if (!folder) return;
+
+  // Like the shell's query: the path and its NUL over the start of the buffer, the rest of
+  // the buffer left as it was. A path too long for the buffer makes it grow.
+  if (buffer.size() < folder->size() + 1) buffer.resize(folder->size() + 1);
+  buffer.replace(0, folder->size(), *folder);
+  buffer[folder->size()] = '\0';
+}
+
+}  // namespace kestrova

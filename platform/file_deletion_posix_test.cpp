@@ -1,0 +1,107 @@
+// The pattern delete's Linux side: files that cannot be deleted, and symbolic links.
+#include "platform/file_deletion.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "testing/test_folders.h"
+
+namespace kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TestFolder;
+
+// Sets or clears a file's immutable flag (which even root cannot delete past); false when the
+// process or the file system cannot.
+bool SetImmutable(const fs::path& file, bool immutable) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  int flags = 0;
+  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+  if (done) {
+    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+  }
+  ::close(fd);
+  return done;
+}
+
+TEST(DeleteMatchingPosix, UndeletableFileIsReportedAndTheRestStillGo) {
+  TestFolder folder;
+  for (const char* name : {"a.dat", "b.dat", "c.dat", "keep.txt"}) {
+    folder.WriteFile(std::string("Winks3/") + name);
+  }
+  const fs::path stuck = folder.path() / "Winks3/b.dat";
+  if (!SetImmutable(stuck, true)) {
+    GTEST_SKIP() << "no immutable files here (needs root and a file system that keeps them)";
+  }
+  struct Unstick {
+    fs::path file;
+    ~Unstick() { SetImmutable(file, false); }  // or the test folder could not be removed
+  } unstick{stuck};
+
+  const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
+
+  EXPECT_FALSE(report.Complete());
+  EXPECT_EQ(report.deleted, 2);
+  EXPECT_EQ(report.failed, 1);
+  EXPECT_EQ(report.first_failed_path, folder.Text("Winks3/") + "b.dat");
+  EXPECT_EQ(report.first_error, std::errc::operation_not_permitted)
+      << report.first_error.message();
+  EXPECT_FALSE(report.listing_error);
+  EXPECT_FALSE(folder.Exists("Winks3/a.dat"));
+  EXPECT_TRUE(folder.Exists("Winks3/b.dat"));
+  EXPECT_FALSE(folder.Exists("Winks3/c.dat"));
+  EXPECT_TRUE(folder.Exists("Winks3/keep.txt"));
+}
+
+TEST(DeleteMatchingPosix, ReadOnlyFolderFailsEveryFileAndGoesOn) {
+  if (geteuid() == 0) GTEST_SKIP() << "root deletes from read-only folders";
+  TestFolder folder;
+  folder.WriteFile("Winks3/a.dat");
+  folder.WriteFile("Winks3/b.dat");
+  fs::permissions(folder.path() / "Winks3", fs::perms::owner_read | fs::perms::owner_exec);
+
+  const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
+
+  EXPECT_EQ(report.deleted, 0);
+  EXPECT_EQ(report.failed, 2) << "a failure does not stop the pass";
+  EXPECT_EQ(report.first_error, std::errc::permission_denied);
+  EXPECT_TRUE(report.first_failed_path == folder.Text("Winks3/") + "a.dat" ||
+              report.first_failed_path == folder.Text("Winks3/") + "b.dat")
+      << report.first_failed_path;
+  fs::permissions(folder.path() / "Winks3", fs::perms::owner_all);
+  EXPECT_TRUE(folder.Exists("Winks3/a.dat"));
+  EXPECT_TRUE(folder.Exists("Winks3/b.dat"));
+}
+
+TEST(DeleteMatchingPosix, RemovesLinksNeverWhatTheyPointTo) {
+  TestFolder folder;
+  folder.WriteFile("elsewhere/target.dat");
+  folder.WriteFile("elsewhere/folder/inner.dat");
+  folder.MakeFolder("Winks3");
+  fs::create_symlink(folder.path() / "elsewhere/target.dat", folder.path() / "Winks3/file.dat");
+  fs::create_directory_symlink(folder.path() / "elsewhere/folder",
+                               folder.path() / "Winks3/folder.dat");
+  fs::create_symlink(folder.path() / "elsewhere/gone", folder.path() / "Winks3/dangling.dat");
+
+  const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
+
+  EXPECT_TRUE(report.Complete());
+  EXPECT_EQ(report.deleted, 2);
+  EXPECT_FALSE(folder.Exists("Winks3/file.dat"));
+  EXPECT_FALSE(folder.Exists("Winks3/dangling.dat"));
+  EXPECT_TRUE(folder.Exists("Winks3/folder.dat")) << "a link to a folder counts as a folder";
+  EXPECT_TRUE(folder.Exists("elsewhere/target.dat"));
+  EXPECT_TRUE(folder.Exists("elsewhere/folder/inner.dat"));
+}
+
+}  // namespace
+}  // namespace kestrova

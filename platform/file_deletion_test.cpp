@@ -1,0 +1,87 @@
+// The pattern delete on a real folder: exactly the matching files go, whatever their
+// attributes; folders, other names and other folders stay.
+#include "platform/file_deletion.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/file_attributes.h"
+#include "testing/test_folders.h"
+
+namespace kestrova {
+namespace {
+
+using testing::TestFolder;
+
+TEST(DeleteMatching, RemovesExactlyTheMatchingFiles) {
+  TestFolder folder;
+  const char* doomed[] = {"one.dat", "TWO.DAT", "hidden.dat", "system.dat", "x.d.dat"};
+  const char* kept[] = {"a.data", "b.dat2", "dat", "notes.txt", "d.dat/inner.dat",
+                        "d.dat/keep.txt", "Other/three.dat"};
+  for (const char* name : doomed) folder.WriteFile(std::string("Winks3/") + name);
+  for (const char* name : kept) folder.WriteFile(std::string("Winks3/") + name);
+  folder.WriteFile("sibling.dat");  // beside the Winks folder, not in it
+  if (!folder.SetAttributes("Winks3/hidden.dat", kAttributeHidden) ||
+      !folder.SetAttributes("Winks3/system.dat", kAttributeSystem)) {
+    GTEST_SKIP() << "this file system keeps no hidden or system attributes";
+  }
+
+  const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
+
+  EXPECT_TRUE(report.Complete()) << report.first_error.message() << " "
+                                 << report.listing_error.message();
+  EXPECT_EQ(report.deleted, 5);
+  EXPECT_EQ(report.failed, 0);
+  for (const char* name : doomed) {
+    EXPECT_FALSE(folder.Exists(std::string("Winks3/") + name)) << name;
+  }
+  for (const char* name : kept) EXPECT_TRUE(folder.Exists(std::string("Winks3/") + name)) << name;
+  EXPECT_TRUE(folder.Exists("Winks3/d.dat"));
+  EXPECT_TRUE(folder.Exists("sibling.dat"));
+}
+
+TEST(DeleteMatching, NameAndWildcardsSelectWithinTheFolder) {
+  TestFolder folder;
+  for (const char* name : {"a1.dat", "a2.dat", "b1.dat", "a10.dat"}) folder.WriteFile(name);
+
+  const DeleteReport report = DeleteMatching(folder.Text() + "A?.DAT");
+
+  EXPECT_EQ(report.deleted, 2);
+  EXPECT_FALSE(folder.Exists("a1.dat"));
+  EXPECT_FALSE(folder.Exists("a2.dat"));
+  EXPECT_TRUE(folder.Exists("b1.dat"));
+  EXPECT_TRUE(folder.Exists("a10.dat"));
+}
+
+TEST(DeleteMatching, MissingFolderOrNoMatchDeletesNothing) {
+  TestFolder folder;
+  folder.WriteFile("Winks3/keep.txt");
+
+  for (const std::string& pattern :
+       {folder.Text("missing/") + "*.dat", folder.Text("Winks3/") + "*.dat",
+        std::string(255, ' ') + "\\Microsoft\\MSN Messenger\\999494\\Winks3\\*.dat"}) {
+    const DeleteReport report = DeleteMatching(pattern);
+    EXPECT_TRUE(report.Complete()) << pattern;
+    EXPECT_EQ(report.deleted, 0) << pattern;
+  }
+  EXPECT_TRUE(folder.Exists("Winks3/keep.txt"));
+}
+
+TEST(DeleteMatching, BareFolderPathDeletesNothing) {
+  // A folder path lists every entry, but deleting "every file of a folder" is never what a
+  // caller that forgot the name pattern meant.
+  TestFolder folder;
+  folder.WriteFile("Winks3/a.dat");
+  folder.WriteFile("Winks3/b.txt");
+
+  const DeleteReport report = DeleteMatching(folder.Text("Winks3/"));
+
+  EXPECT_FALSE(report.Complete());
+  EXPECT_EQ(report.deleted, 0);
+  EXPECT_TRUE(folder.Exists("Winks3/a.dat"));
+  EXPECT_TRUE(folder.Exists("Winks3/b.txt"));
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -1,0 +1,85 @@
+// The find-first / find-next listing on Linux, with the attributes that Wine gives files: a
+// leading dot or user.DOSATTRIB bit 0x2 makes a file hidden, bit 0x4 makes it a system file.
+#include "platform/file_listing.h"
+
+#include "platform/folder_stream_posix.h"
+#include "platform/wildcard.h"
+
+namespace kestrova {
+
+struct FileListing::State {
+  FolderStream folder;
+  std::string name_pattern;
+  unsigned mask = 0;
+  int dot_entries_left = 0;  // "." and ".." come first, before what readdir gives
+
+  bool Admits(const dirent& entry) const;
+  ListResult Next();
+};
+
+namespace {
+
+// A readdir of a big folder reads each entry's name and type and nothing else. The checks
+// below keep it that way when hidden and system files are both admitted; only a mask that
+// leaves one of them out pays for reading the attributes of each matching file.
+bool NameMatches(std::string_view pattern, std::string_view name) {
+  return pattern.empty() || WildcardMatch(pattern, name);
+}
+
+}  // namespace
+
+bool FileListing::State::Admits(const dirent& entry) const {
+  if (!NameMatches(name_pattern, entry.d_name)) return false;
+  const EntryKind kind = KindOf(folder.fd(), entry);
+  if (kind == EntryKind::kGone) return false;
+  if (kind == EntryKind::kFolder && !(mask & kAttributeDirectory)) return false;
+
+  const bool admits_hidden = (mask & kAttributeHidden) != 0;
+  const bool admits_system = (mask & kAttributeSystem) != 0;
+  if (admits_hidden && admits_system) return true;
+  if (entry.d_name[0] == '.' && !admits_hidden) return false;
+  const unsigned attributes = DosAttributes(folder.host_path() + entry.d_name);
+  if ((attributes & kAttributeHidden) && !admits_hidden) return false;
+  if ((attributes & kAttributeSystem) && !admits_system) return false;
+  return true;
+}
+
+ListResult FileListing::State::Next() {
+  ListResult result;
+  while (dot_entries_left > 0) {
+    const char* name = dot_entries_left-- == 2 ? "." : "..";
+    // The folder's own entries are folders, neither hidden nor system.
+    if ((mask & kAttributeDirectory) && NameMatches(name_pattern, name)) {
+      result.name = name;
+      return result;
+    }
+  }
+  while (const dirent* entry = folder.Next(result.error)) {
+    if (Admits(*entry)) {
+      result.name = entry->d_name;
+      return result;
+    }
+  }
+  folder = FolderStream();  // exhausted or failed: let the folder go now
+  return result;
+}
+
+FileListing::FileListing() : state_(std::make_unique<State>()) {}
+
+FileListing::~FileListing() = default;
+
+ListResult FileListing::ListFirst(std::string_view pattern, unsigned attribute_mask) {
+  const PatternParts parts = SplitPattern(pattern);
+  state_ = std::make_unique<State>();
+  ListResult result;
+  state_->folder = FolderStream::Open(parts.folder_text, result.error);
+  if (!state_->folder.is_open()) return result;
+  state_->name_pattern = parts.name_pattern;
+  state_->mask = attribute_mask;
+  state_->dot_entries_left = 2;
+  return state_->Next();
+}
+
+ListResult FileListing::ListNext() { return state_->Next(); }
+
+}  // namespace kestrova

@@ -1,0 +1,107 @@
+// The listing's Linux side: dot names, Wine's attribute text as other programs leave it,
+// symbolic links, and a folder that cannot be read.
+#include "platform/file_listing.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "testing/test_folders.h"
+
+namespace kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::TestFolder;
+using Names = std::vector<std::string>;
+
+Names ListAll(std::string_view pattern, unsigned mask) {
+  FileListing listing;
+  Names names;
+  for (ListResult entry = listing.ListFirst(pattern, mask); !entry.name.empty();
+       entry = listing.ListNext()) {
+    names.push_back(entry.name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(FileListingPosix, LeadingDotHidesAFileButNotTheFolderEntries) {
+  TestFolder folder;
+  folder.WriteFile(".hidden.dat");
+  folder.WriteFile("shown.dat");
+  folder.MakeFolder(".folder.dat");
+
+  EXPECT_EQ(ListAll(folder.Text() + "*.dat", 0), Names{"shown.dat"});
+  EXPECT_EQ(ListAll(folder.Text() + "*.dat", kAttributeSystem), Names{"shown.dat"});
+  EXPECT_EQ(ListAll(folder.Text() + "*.dat", kAttributeHidden),
+            (Names{".hidden.dat", "shown.dat"}));
+  // "." and ".." are folders like any other, not hidden ones.
+  EXPECT_EQ(ListAll(folder.Text(), kAttributeDirectory), (Names{".", "..", "shown.dat"}));
+  EXPECT_EQ(ListAll(folder.Text(), kAttributeDirectory | kAttributeHidden),
+            (Names{".", "..", ".folder.dat", ".hidden.dat", "shown.dat"}));
+}
+
+TEST(FileListingPosix, ReadsAttributeTextWithDataAfterIt) {
+  TestFolder folder;
+  struct Case {
+    const char* name;
+    std::string value;
+    bool hidden;
+  };
+  const Case cases[] = {
+      {"samba.dat", "0x22\0\x03\0\x04\x01\xff"s, true},  // Samba adds a binary record
+      {"junk.dat", "hidden", false},
+      {"empty.dat", "", false},
+      {"system.dat", "0x4", false},
+  };
+  for (const Case& c : cases) {
+    folder.WriteFile(c.name);
+    if (setxattr((folder.path() / c.name).c_str(), "user.DOSATTRIB", c.value.data(),
+                 c.value.size(), 0) != 0) {
+      GTEST_SKIP() << "this file system refuses user extended attributes";
+    }
+  }
+  EXPECT_EQ(ListAll(folder.Text() + "*.dat", 0), (Names{"empty.dat", "junk.dat"}));
+  EXPECT_EQ(ListAll(folder.Text() + "*.dat", kAttributeHidden),
+            (Names{"empty.dat", "junk.dat", "samba.dat"}));
+  EXPECT_EQ(ListAll(folder.Text() + "*.dat", kAttributeHidden | kAttributeSystem),
+            (Names{"empty.dat", "junk.dat", "samba.dat", "system.dat"}));
+}
+
+TEST(FileListingPosix, LinkIsWhatItPointsTo) {
+  TestFolder folder;
+  folder.WriteFile("elsewhere/target.txt");
+  folder.MakeFolder("elsewhere/folder");
+  folder.MakeFolder("Winks3");
+  fs::create_symlink(folder.path() / "elsewhere/target.txt", folder.path() / "Winks3/file.dat");
+  fs::create_directory_symlink(folder.path() / "elsewhere/folder",
+                               folder.path() / "Winks3/folder.dat");
+  fs::create_symlink(folder.path() / "elsewhere/gone", folder.path() / "Winks3/dangling.dat");
+
+  const std::string pattern = folder.Text("Winks3/") + "*.dat";
+  EXPECT_EQ(ListAll(pattern, 6), (Names{"dangling.dat", "file.dat"}));
+  EXPECT_EQ(ListAll(pattern, 16), (Names{"dangling.dat", "file.dat", "folder.dat"}));
+}
+
+TEST(FileListingPosix, UnreadableFolderIsAnError) {
+  if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
+  TestFolder folder;
+  folder.WriteFile("locked/a.dat");
+  fs::permissions(folder.path() / "locked", fs::perms::none);
+
+  FileListing listing;
+  const ListResult first = listing.ListFirst(folder.Text("locked/") + "*.dat", 6);
+  EXPECT_EQ(first.name, "");
+  EXPECT_EQ(first.error, std::errc::permission_denied) << first.error.message();
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -1,0 +1,58 @@
+// Reading the folder that a listing pattern names, entry by entry, for the listing and the
+// pattern delete on Linux.
+#pragma once
+
+#include <dirent.h>
+
+#include <string>
+#include <string_view>
+#include <system_error>
+
+namespace kestrova {
+
+// A pattern cut at its last backslash (or slash): the folder text, separator included, and the
+// name pattern after it (empty for a pattern that ends in a separator).
+struct PatternParts {
+  std::string_view folder_text;
+  std::string_view name_pattern;
+};
+PatternParts SplitPattern(std::string_view pattern);
+
+// An open folder, read lazily with readdir.
+class FolderStream {
+ public:
+  FolderStream() = default;
+  ~FolderStream();
+  FolderStream(FolderStream&& other) noexcept;
+  FolderStream& operator=(FolderStream&& other) noexcept;
+
+  // Opens the folder named by backslash text. A folder that does not exist (or a component
+  // that is a file, or text that names no drive) leaves the stream closed without an error.
+  static FolderStream Open(std::string_view folder_text, std::error_code& error);
+
+  bool is_open() const { return dir_ != nullptr; }
+  int fd() const { return ::dirfd(dir_); }
+  // The folder's real path, ending with '/'.
+  const std::string& host_path() const { return host_path_; }
+
+  // The next entry other than "." and ".."; nullptr at the end, with `error` set when the
+  // folder could not be read to its end.
+  const dirent* Next(std::error_code& error);
+
+ private:
+  DIR* dir_ = nullptr;
+  std::string host_path_;
+};
+
+enum class EntryKind { kFile, kFolder, kGone };
+
+// Whether an entry is a folder, taking a symbolic link for what it points to (a dangling one
+// is a file). Costs a stat only when readdir does not say the type, or for a link. kGone when
+// the entry has vanished since it was read.
+EntryKind KindOf(int folder_fd, const dirent& entry);
+
+// The DOS attributes that Wine keeps for a file in its user.DOSATTRIB extended attribute; 0
+// when it has none or the file system keeps no such attributes.
+unsigned DosAttributes(const std::string& path);
+
+}  // namespace kestrova

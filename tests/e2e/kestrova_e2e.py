@@ -25,7 +25,9 @@ import select
 import shlex
 import signal
 import subprocess
+import tempfile
 import time
+import unittest
 from pathlib import Path
 
 import pyatspi
@@ -304,13 +306,14 @@ class App:
     Launches of the web site are recorded by a stand-in xdg-open; `launches()` reads them.
     """
 
-    def __init__(self, build, prefix, screen, environment=None):
+    def __init__(self, build, prefix, screen, environment=None, opener=True):
         self.build, self.prefix, self.screen = build, prefix, screen
         self.work = Path(prefix.root).parent / (Path(prefix.root).name + "-run")
         self.work.mkdir(exist_ok=True)
         self.launch_log = self.work / "launches.log"
         self.output = self.work / "output.log"
         self.extra_environment = environment or {}
+        self.opener = opener  # False: no xdg-open anywhere on PATH
         self.process = None
         self.accessible = None
         self.window = None  # the main window's X window
@@ -327,6 +330,8 @@ class App:
     def _fake_opener(self):
         bin_folder = self.work / "bin"
         bin_folder.mkdir(exist_ok=True)
+        if not self.opener:
+            return bin_folder
         opener = bin_folder / "xdg-open"
         # One line per launch, its arguments separated by tabs.
         opener.write_text(
@@ -342,7 +347,8 @@ class App:
         environment.update({
             "DISPLAY": self.screen.name,
             "WINEPREFIX": str(self.prefix.root),
-            "PATH": f"{self._fake_opener()}:{os.environ.get('PATH', '/usr/bin:/bin')}",
+            "PATH": (f"{self._fake_opener()}:{os.environ.get('PATH', '/usr/bin:/bin')}"
+                     if self.opener else str(self._fake_opener())),
         })
         environment.update(self.extra_environment)
         with open(self.output, "ab") as output:
@@ -453,7 +459,7 @@ class App:
         buttons = [button for button in _descendants(alert, pyatspi.ROLE_PUSH_BUTTON)
                    if _showing(button)]
         defaults = [button.name for button in buttons
-                    if button.getState().contains(pyatspi.STATE_DEFAULT)]
+                    if button.getState().contains(pyatspi.STATE_IS_DEFAULT)]
         icons = [icon.name for icon in _descendants(alert, pyatspi.ROLE_ICON) if _showing(icon)]
         return Box(title=alert.name, text="\n".join(labels),
                    buttons=[button.name for button in buttons],
@@ -482,7 +488,9 @@ class App:
         for button in _descendants(box.accessible, pyatspi.ROLE_PUSH_BUTTON):
             if button.name == label:
                 button.queryAction().doAction(0)
-                wait_for("the message box to close", lambda: not self.box_is_up())
+                # Another box may follow at once; wait for this one to go.
+                wait_for("the message box to close",
+                         lambda: box.accessible not in self._alerts())
                 return
         raise E2eError(f"the box has no {label!r} button: {box.buttons}")
 
@@ -502,3 +510,44 @@ class App:
     def wait_launches(self, count):
         return wait_for(f"{count} launch(es)",
                         lambda: len(self.launches()) >= count and self.launches())
+
+
+# ---------------------------------------------------------------------------------------------
+# Test cases
+
+
+_screen = None
+
+
+def shared_screen():
+    """One virtual screen for the whole run; it is closed when the process exits."""
+    global _screen
+    if _screen is None:
+        import atexit
+        _screen = VirtualScreen()
+        atexit.register(_screen.close)
+    return _screen
+
+
+class KestrovaTestCase(unittest.TestCase):
+    """A test with its own throwaway prefix (self.prefix) on the shared screen."""
+
+    build = Build.from_environment()
+
+    def setUp(self):
+        self.screen = shared_screen()
+        folder = tempfile.TemporaryDirectory(prefix="kestrova-e2e-")
+        self.addCleanup(folder.cleanup)
+        self.folder = Path(folder.name)
+        self.prefix = Prefix(self.folder / "prefix", self.build.account_number)
+
+    def start(self, **options):
+        """Starts the program on this test's prefix; it is stopped when the test ends."""
+        app = App(self.build, self.prefix, self.screen, **options)
+        self.addCleanup(app.stop)
+        app.start()
+        return app
+
+    def require_xattrs(self):
+        if not xattrs_supported(self.folder):
+            self.skipTest("this file system keeps no user.* extended attributes")

@@ -186,6 +186,42 @@ def xattrs_supported(folder):
 # The screen
 
 
+@dataclasses.dataclass
+class Image:
+    width: int
+    height: int
+    rgb: bytes
+
+    @classmethod
+    def from_ppm(cls, data):
+        # P6, then width, height and the maximum value, each followed by whitespace.
+        fields, position = [], 0
+        while len(fields) < 4:
+            while data[position:position + 1].isspace():
+                position += 1
+            end = position
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[position:end])
+            position = end
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise E2eError(f"not an 8-bit PPM: {fields}")
+        width, height = int(fields[1]), int(fields[2])
+        return cls(width, height, data[position + 1:position + 1 + width * height * 3])
+
+    def pixel(self, x, y):
+        offset = (y * self.width + x) * 3
+        return tuple(self.rgb[offset:offset + 3])
+
+    def count(self, colour, box):
+        """How many pixels in box (x, y, width, height) are exactly `colour`, or, when
+        `colour` is a function, how many it accepts."""
+        accept = colour if callable(colour) else (lambda pixel: pixel == colour)
+        x0, y0, width, height = box
+        return sum(bool(accept(self.pixel(x, y)))
+                   for y in range(y0, y0 + height) for x in range(x0, x0 + width))
+
+
 class VirtualScreen:
     """A private Xvfb display. -noreset keeps the server's state (GTK's cached answers among
     them) when the last program leaves, as a desktop's server does."""
@@ -224,6 +260,22 @@ class VirtualScreen:
         target = hex(window.id) if window is not None else "root"
         subprocess.run(["import", "-display", self.name, "-window", target, str(path)],
                        check=True)
+
+    def pixels(self, window):
+        """The window's pixels as an Image (ImageMagick's import, through a PPM)."""
+        ppm = subprocess.run(["import", "-display", self.name, "-window", hex(window.id),
+                              "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
+        return Image.from_ppm(ppm)
+
+    def move_pointer(self, x, y):
+        xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
+        self.x.sync()
+
+    def cursor_image(self):
+        """The pointer's current shape: its size, hot spot and pixels."""
+        self.x.xfixes_query_version()
+        reply = self.x.xfixes_get_cursor_image(self.x.screen().root)
+        return (reply.width, reply.height, reply.xhot, reply.yhot, tuple(reply.cursor_image))
 
     # -- X windows
 
@@ -412,6 +464,25 @@ class App:
     def labels(self):
         """The texts of the window's labels, by what they say."""
         return [label.name for label in _descendants(self.main_window(), pyatspi.ROLE_LABEL)]
+
+    def box_of(self, accessible):
+        """An accessible's box (x, y, width, height) in the main window's client area."""
+        window = self.main_window().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (box.x - window.x, box.y - window.y, box.width, box.height)
+
+    def client_size(self):
+        extents = self.main_window().queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return extents.width, extents.height
+
+    def controls(self):
+        """Every control of the window: labels by their text, then "text box", "button" and
+        "link"."""
+        found = {label.name: label
+                 for label in _descendants(self.main_window(), pyatspi.ROLE_LABEL)}
+        found.update({"text box": self.text_box(), "button": self.button(),
+                      "link": self.link()})
+        return found
 
     def type_name(self, text):
         """Replaces the text box's text with `text`, and checks that the screen shows it."""

@@ -34,6 +34,8 @@ GtkWidget* MakeLink(const ControlSpec& control) {
   gtk_widget_set_can_focus(widget, FALSE);
   gtk_widget_set_focus_on_click(widget, FALSE);
   gtk_button_set_relief(GTK_BUTTON(widget), GTK_RELIEF_NONE);
+  // GTK 3 presents a link button as a push button; screen readers should say "link".
+  atk_object_set_role(gtk_widget_get_accessible(widget), ATK_ROLE_LINK);
   GtkWidget* label = gtk_bin_get_child(GTK_BIN(widget));
   gtk_label_set_xalign(GTK_LABEL(label), 0);
   return widget;

@@ -1,0 +1,61 @@
+"""The web site link and the close: each opens the web site once, and the close always ends
+the program cleanly."""
+
+import unittest
+
+from kestrova_e2e import KestrovaTestCase
+
+TOOLTIP = "Visit Dallimore to get lots of MSN Messenger downloads!"
+
+
+class LinkAndCloseTest(KestrovaTestCase):
+
+    def test_each_click_on_the_link_opens_the_web_site_once(self):
+        app = self.start()
+        link = app.link()
+        address = link.name
+        self.assertTrue(address.startswith("https://"), address)
+        self.assertEqual(link.description, TOOLTIP)
+        for clicks in range(1, 4):
+            app.click_link()
+            self.assertEqual(app.wait_launches(clicks), [[address]] * clicks)
+        self.assertTrue(app.no_box())
+        self.assertEqual(len(app.launches()), 3)
+        self.assertIsNone(app.process.poll())
+
+    def test_the_pointer_over_the_link_is_the_ordinary_arrow(self):
+        app = self.start()
+        origin = app.window.translate_coords(self.screen.x.screen().root, 0, 0)
+
+        def pointer_over(control):
+            x, y, width, height = app.box_of(control)
+            self.screen.move_pointer(-origin.x + x + width // 2, -origin.y + y + height // 2)
+            app.settle()
+            return self.screen.cursor_image()
+
+        arrow = pointer_over(app.controls()["Sign-In Name:"])
+        # The text box's I-beam shows the probe tells pointers apart.
+        self.assertNotEqual(pointer_over(app.text_box()), arrow)
+        self.assertEqual(pointer_over(app.link()), arrow)
+
+    def test_a_close_request_opens_the_web_site_once_and_exits_0(self):
+        app = self.start()
+        address = app.link().name
+        app.close_window()
+        self.assertEqual(app.wait_exit(), 0)
+        self.assertEqual(app.wait_launches(1), [[address]])
+        self.assertEqual(len(app.launches()), 1)
+
+    def test_a_failed_launch_is_reported_and_the_close_still_exits_0(self):
+        app = self.start(opener=False)  # no xdg-open anywhere on PATH
+        app.click_link()
+        box = app.read_box()
+        self.assertEqual((box.icon, box.buttons), ("Error", ["OK"]))
+        self.assertIn(app.link().name, box.text)
+        app.answer("OK")
+        app.close_window()
+        self.assertEqual(app.wait_exit(), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,11 @@
+#!/bin/sh
+# The Linux program's end-to-end tests: the real window on a virtual screen, driven through
+# the accessibility bus. Ends with "e2e: N passed, N failed".
+set -eu
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh build e2e
+cmake --preset linux >/dev/null
+cmake --build --preset linux
+export KESTROVA_BUILD_DIR="$PWD/build/linux"
+# A private session bus: the accessibility bus starts on it and ends with it.
+exec dbus-run-session -- /usr/bin/python3 tests/e2e/run_e2e.py "$@"

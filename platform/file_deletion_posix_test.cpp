@@ -103,5 +103,18 @@ TEST(DeleteMatchingPosix, RemovesLinksNeverWhatTheyPointTo) {
   EXPECT_TRUE(folder.Exists("elsewhere/folder/inner.dat"));
 }
 
+TEST(DeleteMatchingPosix, FolderThatIsALinkIsNotEntered) {
+  TestFolder folder;
+  folder.WriteFile("elsewhere/a.dat");
+  folder.MakeFolder("account");
+  fs::create_directory_symlink(folder.path() / "elsewhere", folder.path() / "account/Winks3");
+
+  const DeleteReport report = DeleteMatching(folder.Text("account/Winks3/") + "*.dat");
+
+  EXPECT_TRUE(report.Complete());
+  EXPECT_EQ(report.deleted, 0);
+  EXPECT_TRUE(folder.Exists("elsewhere/a.dat"));
+}
+
 }  // namespace
 }  // namespace kestrova

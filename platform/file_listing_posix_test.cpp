@@ -91,6 +91,25 @@ TEST(FileListingPosix, LinkIsWhatItPointsTo) {
   EXPECT_EQ(ListAll(pattern, 16), (Names{"dangling.dat", "file.dat", "folder.dat"}));
 }
 
+TEST(FileListingPosix, FolderThatIsALinkIsNotEntered) {
+  TestFolder folder;
+  folder.WriteFile("elsewhere/a.dat");
+  folder.MakeFolder("account");
+  fs::create_directory_symlink(folder.path() / "elsewhere", folder.path() / "account/Winks3");
+
+  FileListing listing;
+  for (const std::string& pattern :
+       {folder.Text("account/Winks3/") + "*.dat", folder.Text("account/Winks3/")}) {
+    const ListResult first = listing.ListFirst(pattern, 6 | kAttributeDirectory);
+    EXPECT_EQ(first.name, "") << pattern;
+    EXPECT_FALSE(first.error) << pattern << ": " << first.error.message();
+  }
+  // A link higher up the path is followed like any folder.
+  folder.WriteFile("real/Winks3/b.dat");
+  fs::create_directory_symlink(folder.path() / "real", folder.path() / "linked");
+  EXPECT_EQ(ListAll(folder.Text("linked/Winks3/") + "*.dat", 0), Names{"b.dat"});
+}
+
 TEST(FileListingPosix, UnreadableFolderIsAnError) {
   if (geteuid() == 0) GTEST_SKIP() << "root reads every folder";
   TestFolder folder;

@@ -53,12 +53,19 @@ FolderStream FolderStream::Open(std::string_view folder_text, std::error_code& e
   FolderStream stream;
   std::optional<std::string> host = HostPath(folder_text);
   if (!host) return stream;
-  if (host->back() != '/') *host += '/';
+  // Without its trailing slash, so that O_NOFOLLOW applies to the folder's own name.
+  while (host->size() > 1 && host->back() == '/') host->pop_back();
 
-  const int fd = ::open(host->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(host->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) {
-    // No such folder, or a file where a folder should be: the folder is simply not there.
-    if (errno != ENOENT && errno != ENOTDIR) error = LastError();
+    const int failure = errno;
+    struct stat info;
+    // No such folder, a file where the folder should be, or a link in its place: the folder
+    // the pattern names is not there.
+    const bool absent = failure == ENOENT || failure == ENOTDIR ||
+                        (failure == ELOOP && ::lstat(host->c_str(), &info) == 0 &&
+                         S_ISLNK(info.st_mode));
+    if (!absent) error = std::error_code(failure, std::generic_category());
     return stream;
   }
   stream.dir_ = ::fdopendir(fd);
@@ -67,6 +74,7 @@ FolderStream FolderStream::Open(std::string_view folder_text, std::error_code& e
     ::close(fd);
     return stream;
   }
+  if (host->back() != '/') *host += '/';
   stream.host_path_ = std::move(*host);
   return stream;
 }

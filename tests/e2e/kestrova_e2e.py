@@ -18,6 +18,7 @@ Typical use, inside `dbus-run-session`:
         app.answer("Yes")
 """
 
+import ctypes
 import dataclasses
 import getpass
 import os
@@ -37,6 +38,12 @@ from Xlib.ext import xtest
 REPO = Path(__file__).resolve().parents[2]
 DEFAULT_TIMEOUT = 10.0
 POLL = 0.02
+
+
+def _end_with_this_process():
+    """Run in a child before it starts: the kernel ends it when the test process ends, however
+    that ends, so no screen or program outlives a crashed run."""
+    ctypes.CDLL(None).prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
 
 
 class E2eError(AssertionError):
@@ -232,7 +239,8 @@ class VirtualScreen:
         self._server = subprocess.Popen(
             ["Xvfb", "-noreset", "-nolisten", "tcp", "-displayfd", str(write_end),
              "-screen", "0", f"{width}x{height}x24"],
-            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            pass_fds=[write_end], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=_end_with_this_process)
         os.close(write_end)
         number = b""
         deadline = time.monotonic() + DEFAULT_TIMEOUT
@@ -405,7 +413,8 @@ class App:
         environment.update(self.extra_environment)
         with open(self.output, "ab") as output:
             self.process = subprocess.Popen([str(self.build.program)], env=environment,
-                                            stdout=output, stderr=output)
+                                            stdout=output, stderr=output,
+                                            preexec_fn=_end_with_this_process)
         self.accessible = wait_for("the program on the accessibility bus", self._find_app)
         self.main_window()  # waits until it is up
         self.window = wait_for("the main window on the screen",

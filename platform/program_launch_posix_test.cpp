@@ -111,7 +111,10 @@ TEST_F(FakeOpener, ReapsTheFinishedProgram) {
 }
 
 TEST(LaunchCommand, MissingProgramIsAnError) {
-  const LaunchResult launched = LaunchCommand("kestrova-no-such-program https://x.example", 3);
+  TestFolder folder;
+  folder.MakeFolder("empty");
+  ScopedEnvironment path("PATH", (folder.path() / "empty").c_str());
+  const LaunchResult launched = LaunchCommand("explorer.exe https://x.example", 3);
   EXPECT_EQ(launched.error, std::errc::no_such_file_or_directory) << launched.error.message();
   EXPECT_EQ(launched.task_id, 0);
 }

@@ -1,0 +1,105 @@
+"""Start-up benchmark: time from exec to the window being mapped, and peak memory, for
+Kestrova and, on the same virtual screen, for `zenity --info` (a small GTK 3 dialog).
+
+    dbus-run-session -- /usr/bin/python3 tests/e2e/startup_bench.py [--runs 10]
+
+The screen is one `Xvfb -noreset`, as a desktop's X server is: what GTK caches on the display
+survives between runs. Each program runs once untimed first, then the runs alternate between
+the two programs. The time is taken from just before the fork to the MapNotify of the
+program's first top-level window, as the X server reports it to a client watching the root
+window; the memory is the process's peak resident set size (ru_maxrss) when it is ended right
+after that. Prints a Markdown table of medians.
+"""
+
+import argparse
+import os
+import select
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from Xlib import X, display  # noqa: E402
+
+from kestrova_e2e import Build, Prefix, VirtualScreen  # noqa: E402
+
+
+def wait_for_map(connection, timeout=10.0):
+    """Blocks until a top-level window is mapped on the screen."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        while connection.pending_events():
+            event = connection.next_event()
+            if event.type == X.MapNotify and not event.override:
+                return time.perf_counter()
+        # Wait on the connection's socket rather than spinning.
+        select.select([connection.fileno()], [], [], 0.05)
+    raise TimeoutError("no window was mapped")
+
+
+def one_run(command, environment, connection):
+    """Seconds from fork to map, and peak RSS in KiB, of one start of `command`."""
+    connection.sync()
+    while connection.pending_events():
+        connection.next_event()
+    start = time.perf_counter()
+    child = subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL)
+    try:
+        mapped = wait_for_map(connection)
+    finally:
+        child.send_signal(signal.SIGTERM)
+        _, _, usage = os.wait4(child.pid, 0)
+        child.returncode = 0  # reaped here; keep Popen from waiting again
+    return mapped - start, usage.ru_maxrss
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Kestrova start-up benchmark")
+    parser.add_argument("--runs", type=int, default=10)
+    arguments = parser.parse_args()
+
+    build = Build.from_environment()
+    screen = VirtualScreen()
+    watcher = display.Display(screen.name)
+    watcher.screen().root.change_attributes(event_mask=X.SubstructureNotifyMask)
+    watcher.sync()
+
+    with tempfile.TemporaryDirectory(prefix="kestrova-bench-") as folder:
+        prefix = Prefix(Path(folder) / "prefix", build.account_number)
+        base = dict(os.environ, DISPLAY=screen.name, WINEPREFIX=str(prefix.root))
+        programs = {
+            "kestrova": [str(build.program)],
+            "zenity --info": ["zenity", "--info", "--text=Winks deleted!"],
+        }
+        results = {name: [] for name in programs}
+        for command in programs.values():
+            one_run(command, base, watcher)  # untimed: fills the page cache
+        for _ in range(arguments.runs):
+            for name, command in programs.items():
+                results[name].append(one_run(command, base, watcher))
+    watcher.close()
+    screen.close()
+
+    print(f"| program | exec to mapped, median of {arguments.runs} | min | max "
+          "| peak RSS, median |")
+    print("| --- | --- | --- | --- | --- |")
+    medians = {}
+    for name, runs in results.items():
+        times = [seconds * 1000 for seconds, _ in runs]
+        memory = statistics.median(rss for _, rss in runs) / 1024
+        medians[name] = (statistics.median(times), memory)
+        print(f"| {name} | {medians[name][0]:.0f} ms | {min(times):.0f} ms "
+              f"| {max(times):.0f} ms | {memory:.1f} MiB |")
+    ours, theirs = medians["kestrova"], medians["zenity --info"]
+    print(f"\nkestrova / zenity: time {ours[0] / theirs[0]:.2f}x, "
+          f"memory {ours[1] / theirs[1]:.2f}x")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,16 +1,44 @@
-// The pattern delete on Linux: one pass over the folder, unlinking each matching file by its
-// name relative to the open folder, so nothing outside that folder can be reached.
+// The pattern delete on Linux: one pass over the folder to pick the matching files, then each
+// is unlinked by its name relative to the open folder, so nothing outside it can be reached.
 #include "platform/file_deletion.h"
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "platform/folder_stream_posix.h"
 #include "platform/wildcard.h"
 
 namespace kestrova {
+namespace {
+
+struct Doomed {
+  ino_t inode;
+  std::string name;
+};
+
+// The matching files of the folder (never folders), in inode order.
+std::vector<Doomed> MatchingFiles(FolderStream& folder, std::string_view name_pattern,
+                                  std::error_code& error) {
+  std::vector<Doomed> files;
+  while (const dirent* entry = folder.Next(error)) {
+    if (!WildcardMatch(name_pattern, entry->d_name)) continue;
+    // A link to a folder counts as a folder, as it does in a listing; any other link is a
+    // file, and unlinkat removes the link itself.
+    if (KindOf(folder.fd(), *entry) != EntryKind::kFile) continue;
+    files.push_back({entry->d_ino, entry->d_name});
+  }
+  // readdir gives a big ext4 folder in hash order, which visits the inode table at random;
+  // in inode order the unlinks touch each of its blocks once, and run far faster on disk.
+  std::sort(files.begin(), files.end(),
+            [](const Doomed& a, const Doomed& b) { return a.inode < b.inode; });
+  return files;
+}
+
+}  // namespace
 
 DeleteReport DeleteMatching(std::string_view pattern) {
   DeleteReport report;
@@ -23,18 +51,15 @@ DeleteReport DeleteMatching(std::string_view pattern) {
   FolderStream folder = FolderStream::Open(parts.folder_text, report.listing_error);
   if (!folder.is_open()) return report;
 
-  while (const dirent* entry = folder.Next(report.listing_error)) {
-    if (!WildcardMatch(parts.name_pattern, entry->d_name)) continue;
-    // A link to a folder counts as a folder, as it does in a listing; any other link is a
-    // file, and unlinkat removes the link itself. unlinkat without AT_REMOVEDIR refuses a
-    // folder even if one has taken the file's place since it was read.
-    if (KindOf(folder.fd(), *entry) != EntryKind::kFile) continue;
-    if (::unlinkat(folder.fd(), entry->d_name, 0) == 0) {
+  for (const Doomed& file : MatchingFiles(folder, parts.name_pattern, report.listing_error)) {
+    // Without AT_REMOVEDIR, unlinkat refuses a folder even if one has taken the file's place
+    // since the folder was read.
+    if (::unlinkat(folder.fd(), file.name.c_str(), 0) == 0) {
       ++report.deleted;
     } else if (errno != ENOENT) {  // a file that someone else deleted first is gone anyway
       if (report.failed++ == 0) {
         report.first_error = std::error_code(errno, std::generic_category());
-        report.first_failed_path = std::string(parts.folder_text) + entry->d_name;
+        report.first_failed_path = std::string(parts.folder_text) + file.name;
       }
     }
   }

@@ -366,7 +366,7 @@ class App:
     Launches of the web site are recorded by a stand-in xdg-open; `launches()` reads them.
     """
 
-    def __init__(self, build, prefix, screen, environment=None, opener=True):
+    def __init__(self, build, prefix, screen, environment=None, opener=True, wrapper=()):
         self.build, self.prefix, self.screen = build, prefix, screen
         self.work = Path(prefix.root).parent / (Path(prefix.root).name + "-run")
         self.work.mkdir(exist_ok=True)
@@ -374,6 +374,9 @@ class App:
         self.output = self.work / "output.log"
         self.extra_environment = environment or {}
         self.opener = opener  # False: no xdg-open anywhere on PATH
+        # A command that the program runs through; it must end by exec'ing the program, which
+        # it is given as its last argument, so that the program keeps its process id.
+        self.wrapper = list(wrapper)
         self.process = None
         self.accessible = None
         self.window = None  # the main window's X window
@@ -412,7 +415,8 @@ class App:
         })
         environment.update(self.extra_environment)
         with open(self.output, "ab") as output:
-            self.process = subprocess.Popen([str(self.build.program)], env=environment,
+            self.process = subprocess.Popen(self.wrapper + [str(self.build.program)],
+                                            env=environment,
                                             stdout=output, stderr=output,
                                             preexec_fn=_end_with_this_process)
         self.accessible = wait_for("the program on the accessibility bus", self._find_app)

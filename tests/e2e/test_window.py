@@ -1,12 +1,10 @@
 """The main window as the screen shows it: layout, text, fonts, focus, keys, hints, icon."""
 
 import itertools
-import struct
+import subprocess
 import unittest
 
 import pyatspi
-from Xlib import Xatom
-
 from kestrova_e2e import KestrovaTestCase
 
 DESCRIPTION_START = "The Kestrova is a tool"
@@ -15,6 +13,7 @@ CAPTION = "Sign-In Name:"
 WARNING = "Warning:"
 WARNING_TEXT = "Deleted Winks can not be recovered!"
 BLUE, RED = (0, 0, 255), (255, 0, 0)
+WINE_FONTS = "/usr/share/wine/fonts"
 
 
 def starting(controls, start):
@@ -54,7 +53,27 @@ class WindowTest(KestrovaTestCase):
         self.assertEqual(app.box_of(app.text_box())[2:], (302, 30))
 
     def test_the_window_reads_top_to_bottom_and_no_text_is_cut_off(self):
-        app = self.start()
+        self.check_layout(self.start())
+
+    def test_without_tahoma_the_system_font_is_not_cut_off_either(self):
+        # Wine's fonts hidden behind an empty folder, in a mount namespace of the program's own.
+        empty = self.folder / "no-fonts"
+        empty.mkdir()
+        hide = ["unshare", "--mount", "sh", "-c",
+                f"mount --bind {empty} {WINE_FONTS} && exec \"$0\""]
+        probe = subprocess.run(hide[:-1] + [f"mount --bind {empty} {WINE_FONTS}"],
+                               capture_output=True)
+        if probe.returncode != 0:
+            self.skipTest("cannot hide Wine's fonts here: " + probe.stderr.decode().strip())
+        app = self.start(wrapper=hide)
+        self.check_layout(app)
+        # The text is drawn smaller than Tahoma's 8.25 points (reported as 8), to fit.
+        description = starting(app.controls(), DESCRIPTION_START)
+        attributes = dict(item.split(":", 1)
+                          for item in description.queryText().getAttributeRun(0, True)[0])
+        self.assertLess(float(attributes["size"]), 8, attributes["size"])
+
+    def check_layout(self, app):
         controls = app.controls()
         boxes = {name: app.box_of(control) for name, control in controls.items()}
         client = (0, 0) + app.client_size()

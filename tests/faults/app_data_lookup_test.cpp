@@ -3,6 +3,7 @@
 // and says so, and in either case only the account's Winks can go.
 #include <filesystem>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -66,6 +67,9 @@ struct PrefixCase {
   std::string app_data;                 // where the account lives, relative to the prefix
   bool found;                           // the lookup is expected to reach it
 };
+
+// Names the case in test listings, instead of dumping its bytes.
+void PrintTo(const PrefixCase& c, std::ostream* out) { *out << c.label; }
 
 class AppDataLookupTest : public ::testing::TestWithParam<PrefixCase> {};
 

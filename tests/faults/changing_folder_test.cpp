@@ -4,6 +4,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ struct ChangeCase {
   std::vector<std::string> gone;   // Winks3 entries of before missing afterwards, by any hand
   std::vector<std::string> added;  // Winks3 entries that the change made and that stay
 };
+
+// Names the case in test listings, instead of dumping its bytes.
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.label; }
 
 class ChangingFolderTest : public ::testing::TestWithParam<ChangeCase> {};
 

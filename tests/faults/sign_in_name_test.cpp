@@ -2,6 +2,7 @@
 // controls or broken UTF-8. Each still gives an account number that names a folder, and the
 // lookup finds that folder or says the account is not there.
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,9 @@ struct NameCase {
   const char* label;
   std::string name;
 };
+
+// Names the case in test listings, instead of dumping its bytes.
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.label; }
 
 class SignInNameTest : public ::testing::TestWithParam<NameCase> {};
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,9 @@ struct LockedCase {
   std::vector<std::string> winks;
   std::vector<std::string> locked;
 };
+
+// Names the case in test listings, instead of dumping its bytes.
+void PrintTo(const LockedCase& c, std::ostream* out) { *out << c.label; }
 
 class UndeletableWinkTest : public ::testing::TestWithParam<LockedCase> {};
 

@@ -2,6 +2,7 @@
 // real Winks3 folder are counted and deleted, and a symbolic link is never followed to delete
 // what it points to.
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,9 @@ struct LinkCase {
   const char* target;  // relative to the test folder; may not exist
   bool must_count;
 };
+
+// Names the case in test listings, instead of dumping its bytes.
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.label; }
 
 class DatLinkTest : public ::testing::TestWithParam<LinkCase> {};
 

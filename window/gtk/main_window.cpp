@@ -34,6 +34,8 @@ void MainWindow::OnCommandClicked(GtkButton*, MainWindow* self) {
 }
 
 gboolean MainWindow::RunCommand(MainWindow* self) {
+  // A press just before the close finds the window gone.
+  if (self->unloaded_) return G_SOURCE_REMOVE;
   const char* txtEmail = gtk_entry_get_text(GTK_ENTRY(self->txtEmail_));
   self->form_.Command1_Click(txtEmail);
   self->command_queued_ = false;
@@ -47,7 +49,7 @@ gboolean MainWindow::OnActivateLink(GtkLinkButton* link, MainWindow* self) {
 }
 
 gboolean MainWindow::RunLink(MainWindow* self) {
-  self->form_.Label10_Click();
+  if (!self->unloaded_) self->form_.Label10_Click();
   return G_SOURCE_REMOVE;
 }
 

@@ -31,7 +31,7 @@ class MainWindow {
   PaintedDialog dialog_;
   GtkWidget* txtEmail_;
   bool command_queued_ = false;
-  bool unloaded_ = false;
+  bool unloaded_ = false;  // set once the close has begun; the widgets then go away
 };
 
 }  // namespace kestrova::gtk

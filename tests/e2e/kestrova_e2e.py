@@ -6,16 +6,22 @@ real X input (XTest); close requests are real WM_DELETE_WINDOW messages. Each pr
 a throwaway Wine-style prefix that the test builds, with a stand-in `xdg-open` first on PATH
 that records every launch instead of opening a browser.
 
-Typical use, inside `dbus-run-session`:
+A test file is a unittest module named test_*.py beside this one (run_e2e.py finds it), with
+a KestrovaTestCase that arranges self.prefix, starts the program and checks what shows:
 
-    screen = VirtualScreen()
-    prefix = Prefix(tmp, build.account_number)
-    prefix.add_winks("someone@example.com", ["a.dat", "b.dat"])
-    with App(build, prefix, screen) as app:
-        app.type_name("someone@example.com")
-        app.press_delete()
-        box = app.read_box()
-        app.answer("Yes")
+    class MyTest(KestrovaTestCase):
+        def test_yes_deletes(self):
+            winks = self.prefix.add_winks("someone@example.com", ["a.dat", "b.dat"])
+            app = self.start()
+            app.type_name("someone@example.com")
+            app.press_delete()
+            self.assertEqual(app.read_box().text, "There are 1 Winks for that user.\n...")
+            app.answer("Yes")
+            ...
+
+The pieces also work on their own, inside `dbus-run-session`: VirtualScreen, Prefix (with
+Build.account_number), and App (start/stop, type_name, press_delete, read_box, answer,
+click_link, close_window, keys, launches, wait_exit).
 """
 
 import ctypes

@@ -38,7 +38,7 @@ import unittest
 from pathlib import Path
 
 import pyatspi
-from Xlib import X, XK, Xatom, display, error, protocol
+from Xlib import X, XK, display, error, protocol
 from Xlib.ext import xtest
 
 REPO = Path(__file__).resolve().parents[2]

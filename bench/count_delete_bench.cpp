@@ -141,6 +141,9 @@ void BenchFolders(const fs::path& base, int size, int rounds) {
     if (Leftovers(our_folder) != Leftovers(find_folder)) Fail("the two folders differ");
     fs::remove_all(our_folder.parent_path());
     fs::remove_all(find_folder.parent_path());
+    std::printf("  round %d (%s first): count+delete %.2f ms, find %.2f ms\n", round + 1,
+                round % 2 ? "find" : "Kestrova", our.count_ms + our.delete_ms, find_ms);
+    std::fflush(stdout);
     counts.push_back(our.count_ms);
     deletes.push_back(our.delete_ms);
     ours.push_back(our.count_ms + our.delete_ms);
@@ -150,6 +153,7 @@ void BenchFolders(const fs::path& base, int size, int rounds) {
               "find %8.2f ms  ratio %.3f\n",
               size, Median(counts), Median(deletes), Median(ours), Median(finds),
               Median(ours) / Median(finds));
+  std::fflush(stdout);
 }
 
 void BenchAccountNumber() {

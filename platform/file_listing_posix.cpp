@@ -19,15 +19,16 @@ struct FileListing::State {
 
 namespace {
 
-// A readdir of a big folder reads each entry's name and type and nothing else. The checks
-// below keep it that way when hidden and system files are both admitted; only a mask that
-// leaves one of them out pays for reading the attributes of each matching file.
+// An empty name pattern (the pattern ended in a backslash) takes every entry.
 bool NameMatches(std::string_view pattern, std::string_view name) {
   return pattern.empty() || WildcardMatch(pattern, name);
 }
 
 }  // namespace
 
+// Counting a big folder with hidden and system files admitted reads each entry's name and
+// type from readdir and nothing more; a stat only for links and file systems that give no
+// type, and the attribute text only when the mask leaves out something it could reveal.
 bool FileListing::State::Admits(const dirent& entry) const {
   if (!NameMatches(name_pattern, entry.d_name)) return false;
   const EntryKind kind = KindOf(folder.fd(), entry);

@@ -7,8 +7,16 @@ if(KESTROVA_BUILD_TESTS)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
-    add_library(GTest::gtest_main ALIAS gtest_main)
-    add_library(GTest::gtest ALIAS gtest)
+    if(MINGW)
+      # mingw-w64's win32 thread model has no std::mutex, which GoogleTest's headers use.
+      target_compile_options(gtest PUBLIC
+        -include ${PROJECT_SOURCE_DIR}/testing/gtest_threads_mingw.h)
+    endif()
+    # GoogleTest 1.11 and later name their targets GTest::gtest(_main) themselves.
+    if(NOT TARGET GTest::gtest_main)
+      add_library(GTest::gtest_main ALIAS gtest_main)
+      add_library(GTest::gtest ALIAS gtest)
+    endif()
   else()
     find_package(GTest REQUIRED)
   endif()

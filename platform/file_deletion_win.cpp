@@ -11,6 +11,12 @@ namespace kestrova {
 
 DeleteReport DeleteMatching(std::string_view pattern) {
   DeleteReport report;
+  // A bare folder path would list every entry; deleting a whole folder's files is never what
+  // a caller that left out the name pattern meant.
+  if (SplitPattern(pattern).names.empty()) {
+    report.listing_error = std::error_code(ERROR_INVALID_NAME, std::system_category());
+    return report;
+  }
   FolderSearch search;
   if ((report.listing_error = search.Open(pattern))) return report;
 

@@ -40,8 +40,10 @@ std::error_code FolderSearch::Open(std::string_view pattern) {
     return {};
   }
   const DWORD code = GetLastError();
-  // No folder of that name: missing, or a file stands where the folder would be.
-  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_DIRECTORY) {
+  // No folder of that name: it is missing, or a file stands where a folder of the path would
+  // be (Windows says ERROR_DIRECTORY or ERROR_PATH_NOT_FOUND, Wine ERROR_INVALID_NAME).
+  if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND || code == ERROR_DIRECTORY ||
+      code == ERROR_INVALID_NAME) {
     return {};
   }
   SetLastError(code);

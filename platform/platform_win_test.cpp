@@ -1,0 +1,127 @@
+// What the Win32 services do beyond the shared contract: the shell's own 8.3 matching is not
+// ours, read-only files are listed and refused, the app-data query's buffer, real launches.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/file_deletion.h"
+#include "platform/file_listing.h"
+#include "platform/mod_api.h"
+#include "platform/program_launch.h"
+#include "platform/wide_text_win.h"
+#include "testing/test_folders.h"
+
+namespace kestrova {
+namespace {
+
+using testing::TestFolder;
+
+std::vector<std::string> ListAll(std::string_view pattern, unsigned mask) {
+  std::vector<std::string> names;
+  FileListing listing;
+  for (ListResult entry = listing.ListFirst(pattern, mask); !entry.name.empty();
+       entry = listing.ListNext()) {
+    names.push_back(entry.name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(Win32Listing, LongNamesDecideNotTheShellsShortAliases) {
+  TestFolder folder;
+  for (const char* name : {"x.data", "y.dat2", "a wink.dat"}) {
+    folder.WriteFile(std::string("Winks3/") + name);
+  }
+
+  // The shell's own matching takes "x.data" for "*.dat" through its 8.3 alias where the file
+  // system makes one; ours must not.
+  WIN32_FIND_DATAW found;
+  const HANDLE shell = FindFirstFileW(Widen(folder.Text("Winks3/") + "*.dat").c_str(), &found);
+  int shell_matches = 0;
+  if (shell != INVALID_HANDLE_VALUE) {
+    do ++shell_matches; while (FindNextFileW(shell, &found));
+    FindClose(shell);
+  }
+  // Wine and NTFS with short names give 3 here; what counts is that we give 1 whatever it is.
+  ::testing::Test::RecordProperty("shell_matches", shell_matches);
+
+  EXPECT_EQ(ListAll(folder.Text("Winks3/") + "*.dat", 0), std::vector<std::string>{"a wink.dat"});
+  EXPECT_EQ(ListAll(folder.Text("Winks3/") + "*.DAT?", 0),
+            (std::vector<std::string>{"x.data", "y.dat2"}));
+}
+
+TEST(Win32Listing, ReadOnlyFilesAreListedLikeNormalOnes) {
+  TestFolder folder;
+  folder.WriteFile("Winks3/a.dat");
+  folder.WriteFile("Winks3/locked.dat");
+  ASSERT_TRUE(folder.SetAttributes("Winks3/locked.dat", FILE_ATTRIBUTE_READONLY));
+  EXPECT_EQ(ListAll(folder.Text("Winks3/") + "*.dat", 0),
+            (std::vector<std::string>{"a.dat", "locked.dat"}));
+}
+
+TEST(Win32Deletion, AReadOnlyFileIsRefusedReportedAndKeptWhileTheRestGo) {
+  TestFolder folder;
+  for (const char* name : {"a.dat", "m.dat", "z.dat"}) {
+    folder.WriteFile(std::string("Winks3/") + name);
+  }
+  ASSERT_TRUE(folder.SetAttributes("Winks3/m.dat", FILE_ATTRIBUTE_READONLY));
+  ASSERT_TRUE(folder.SetAttributes("Winks3/z.dat", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+
+  const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
+
+  EXPECT_EQ(report.deleted, 2);
+  EXPECT_EQ(report.failed, 1);
+  EXPECT_EQ(report.first_failed_path, folder.Text("Winks3/") + "m.dat");
+  EXPECT_EQ(report.first_error, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
+  EXPECT_FALSE(report.listing_error);
+  EXPECT_TRUE(folder.Exists("Winks3/m.dat"));
+  EXPECT_FALSE(folder.Exists("Winks3/a.dat"));
+  EXPECT_FALSE(folder.Exists("Winks3/z.dat"));
+}
+
+TEST(Win32AppDataFolder, WritesThePathAndItsNulGrowingASmallBuffer) {
+  wchar_t expected[MAX_PATH] = {};
+  ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, 0, expected), S_OK);
+  const std::string path = Narrow(expected);
+
+  std::string buffer(255, ' ');
+  AppDataFolder(nullptr, buffer);
+  ASSERT_EQ(buffer.size(), 255u);
+  EXPECT_EQ(buffer.substr(0, path.size() + 1), path + '\0');
+  EXPECT_EQ(buffer.substr(path.size() + 1), std::string(255 - path.size() - 1, ' '));
+
+  std::string small = "ab";
+  AppDataFolder(nullptr, small);
+  EXPECT_EQ(small, path + '\0');
+}
+
+TEST(Win32Launch, StartsTheProgramWithItsArgumentsAndGivesItsId) {
+  TestFolder folder;
+  const std::string marker = folder.Text("launched.txt");
+  const LaunchResult launched =
+      LaunchCommand("cmd.exe /c echo started> \"" + marker + "\"", SW_HIDE);
+  ASSERT_FALSE(launched.error) << launched.error.message();
+  ASSERT_GT(launched.task_id, 0);
+
+  // The id is the started process's: wait for it to end through that id.
+  const HANDLE process =
+      OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(launched.task_id));
+  ASSERT_NE(process, nullptr);
+  EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
+  CloseHandle(process);
+  EXPECT_TRUE(folder.Exists("launched.txt"));
+}
+
+TEST(Win32Launch, AMissingProgramIsAnError) {
+  const LaunchResult launched = LaunchCommand("kestrova-no-such-program.exe x", SW_SHOW);
+  EXPECT_EQ(launched.error, std::error_code(ERROR_FILE_NOT_FOUND, std::system_category()));
+  EXPECT_EQ(launched.task_id, 0);
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -1,13 +1,14 @@
 #!/bin/sh
-# Sets up, builds and starts Kestrova on Linux. With no display, see scripts/demo.sh.
+# Sets up, builds and starts Kestrova on Linux, on the Messenger data of $WINEPREFIX (else
+# ~/.wine). With no display there is no one to click: the demo then runs the window on a
+# virtual screen, on a made-up account, and saves a screenshot.
 set -eu
 cd "$(dirname "$0")/.."
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "run: no display; running the demo on a virtual screen instead (scripts/demo.sh)." >&2
+  exec scripts/demo.sh
+fi
 scripts/install-deps.sh build
 cmake --preset linux >/dev/null
 cmake --build --preset linux
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "run: built build/linux/window/gtk/kestrova, but there is no display to show it on." >&2
-  echo "run: scripts/demo.sh runs it on a virtual screen and saves a screenshot." >&2
-  exit 1
-fi
 exec build/linux/window/gtk/kestrova

@@ -136,6 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         PrefixCase{"AppDataEmpty", true, true, UserReg("\"AppData\"=\"\""), kStockAppData, true},
         PrefixCase{"AppDataOnAnotherDrive", true, true,
                    UserReg("\"AppData\"=\"Q:\\\\AppData\""), kStockAppData, false},
+        // A wildcard names no folder on Windows, so it must not become a pattern here.
+        PrefixCase{"AppDataWithAWildcard", true, true,
+                   UserReg("\"AppData\"=\"C:\\\\users\\\\*\""), "drive_c/users/*", false},
+        PrefixCase{"AppDataClimbingAboveTheDrive", true, true,
+                   UserReg("\"AppData\"=\"C:\\\\..\\\\..\\\\users\\\\kestrova\\\\AppData\\\\"
+                           "Roaming\""),
+                   kStockAppData, true},
         PrefixCase{"AppDataWithEscapes", true, true,
                    UserReg("\"AppData\"=\"C:\\\\users\\\\J\\x00fcrgen \\\"Q\\\"\\\\AppData\""),
                    "drive_c/users/J\xc3\xbcrgen \"Q\"/AppData", true},

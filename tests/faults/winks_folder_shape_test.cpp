@@ -1,6 +1,10 @@
 // Odd shapes of the account's folders and of the Winks' names: only real "*.dat" files of the
 // real Winks3 folder are counted and deleted, and a symbolic link is never followed to delete
 // what it points to.
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ostream>
 #include <string>
@@ -75,6 +79,27 @@ TEST(WinksFolderShape, OnlyDatFilesCountAndGo) {
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
   EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks({"x.DAT", ".x.dat"})),
             "");
+}
+
+// File names that are not UTF-8, hold line breaks, or fill the file system's 255 bytes are
+// Winks like any other; a FIFO named like a Wink is removed without ever being opened (opening
+// it would block).
+TEST(WinksFolderShape, OddFileNamesAndKindsCountAndGo) {
+  AccountFixture account;
+  const std::vector<std::string> winks = {"\xff\xfe.dat", "caf\xc3\xa9.DAT", "line\nbreak.dat",
+                                          std::string(251, 'w') + ".dat", "fifo.dat"};
+  account.AddWinks({winks[0], winks[1], winks[2], winks[3]});
+  const fs::path fifo = account.folder.path() / account.winks() / "fifo.dat";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
+  account.folder.WriteFile(account.winks() + "\xff\xfe.da");
+  const TreeSnapshot before = account.Snapshot();
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 2u);
+  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(4));
+  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks(winks)), "");
 }
 
 // A "*.dat" link among two real Winks. A link to a file counts as a Wink and only the link

@@ -29,6 +29,13 @@ std::wstring Confirmation(int shown) {
          L"default MSN Messenger Winks)";
 }
 
+// winebrowser hands xdg-open the address in its canonical form, with the root path's '/'.
+std::string Canonical(std::string_view address) {
+  std::string text(address);
+  if (text.find('/', text.find("//") + 2) == std::string::npos) text += '/';
+  return text;
+}
+
 constexpr size_t kLink = 0, kTextBox = 2, kButton = 3;
 
 void Type(HWND edit, const std::wstring& text) {
@@ -272,7 +279,7 @@ TEST(WebSiteLink, EachClickOpensTheSiteOnce) {
     PostMessageW(link, WM_LBUTTONUP, 0, 0);
     const std::vector<std::string> launches = WaitForLaunches(before + clicks);
     ASSERT_EQ(launches.size(), before + clicks);
-    EXPECT_EQ(launches.back(), WebSiteAddress);
+    EXPECT_EQ(launches.back(), Canonical(WebSiteAddress));
   }
   EXPECT_EQ(FindMessageBox(program.window()), nullptr);
 }
@@ -302,7 +309,7 @@ TEST_P(Closing, OpensTheSiteOnceAndEnds) {
   EXPECT_EQ(program.WaitForExit(), 0);
   const std::vector<std::string> launches = WaitForLaunches(before + 1);
   ASSERT_EQ(launches.size(), before + 1);
-  EXPECT_EQ(launches.back(), WebSiteAddress);
+  EXPECT_EQ(launches.back(), Canonical(WebSiteAddress));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWay, Closing,

@@ -1,8 +1,8 @@
 // modMSNID: the sign-in name's account number.
 #include "account/account_number.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/text_codes.h"
 
@@ -28,10 +28,11 @@ double CalcMSNID(std::string_view sSignInName) {
 }
 
 std::string AccountFolderName(double account_number) {
+  // printf's fixed form is exact for every double, as to_chars is, without the latter's
+  // conversion tables, which would more than double the size of the Windows program.
   char digits[400];  // the longest fixed-point double is 309 digits and a sign
-  const auto result = std::to_chars(digits, digits + sizeof digits, account_number,
-                                    std::chars_format::fixed, 0);
-  return std::string(digits, result.ptr);
+  const int length = std::snprintf(digits, sizeof digits, "%.0f", account_number);
+  return std::string(digits, static_cast<size_t>(length));
 }
 
 }  // namespace kestrova

@@ -1,8 +1,10 @@
 // Winks that cannot be deleted: the others still go, one error box counts the failures and
 // names the first with its reason, there is no success message, and the window carries on.
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -122,12 +124,44 @@ INSTANTIATE_TEST_SUITE_P(
         LockedCase{"AllThree", {"a.dat", "b.dat", "c.dat"}, {"a.dat", "b.dat", "c.dat"}}),
     [](const ::testing::TestParamInfo<LockedCase>& info) { return info.param.label; });
 
-// Without root, a read-only Winks folder makes every deletion fail; root ignores the mode.
-TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
-  if (geteuid() == 0) {
-    GTEST_SKIP() << "running as root, which may delete from a read-only folder; the "
-                    "immutable-file cases stand in for this one";
+// Presses Delete Winks in a child process that runs as the unprivileged user nobody, whom a
+// folder's mode binds as it does not bind root, and gives back the boxes it showed.
+std::vector<ShownBox> PressAsNobody(AccountFixture& account) {
+  int channel[2];
+  if (pipe(channel) != 0) return {};
+  const pid_t child = fork();
+  if (child == 0) {
+    close(channel[0]);
+    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+    account.Press();
+    for (const ShownBox& box : account.boxes.shown) {
+      const std::string record = std::to_string(box.style) + ' ' + box.text + '\0';
+      if (write(channel[1], record.data(), record.size()) < 0) _exit(3);
+    }
+    _exit(0);  // no exit handlers: the test folders belong to the parent
   }
+  close(channel[1]);
+  std::string records;
+  char buffer[4096];
+  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
+    records.append(buffer, static_cast<std::size_t>(got));
+  }
+  close(channel[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
+  std::vector<ShownBox> shown;
+  for (std::size_t start = 0, end; (end = records.find('\0', start)) != std::string::npos;
+       start = end + 1) {
+    const std::string record = records.substr(start, end - start);
+    const std::size_t space = record.find(' ');
+    shown.push_back({record.substr(space + 1), std::stoi(record.substr(0, space))});
+  }
+  return shown;
+}
+
+// A read-only Winks folder makes every deletion fail, and the box says so for all of them.
+TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
   AccountFixture account;
   account.AddWinks({"a.dat", "b.dat", "c.dat"});
   const fs::path winks = account.folder.path() / account.winks();
@@ -135,15 +169,21 @@ TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
                   fs::perm_options::remove);
   const TreeSnapshot before = account.Snapshot();
 
-  account.Press();
+  std::vector<ShownBox> shown;
+  if (geteuid() == 0) {
+    shown = PressAsNobody(account);
+  } else {
+    account.Press();
+    shown = account.boxes.shown;
+  }
   const TreeSnapshot after = account.Snapshot();
   fs::permissions(winks, fs::perms::owner_write, fs::perm_options::add);
 
-  ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[1].style, kMbOk + kMbIconError);
-  EXPECT_EQ(account.boxes.shown[1].text.rfind("3 of the Winks could not be deleted", 0), 0u)
-      << account.boxes.shown[1].text;
-  EXPECT_NE(account.boxes.shown[1].text.find(std::strerror(EACCES)), std::string::npos);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text, ConfirmationText(2));
+  EXPECT_EQ(shown[1].style, kMbOk + kMbIconError);
+  EXPECT_EQ(shown[1].text.rfind("3 of the Winks could not be deleted", 0), 0u) << shown[1].text;
+  EXPECT_NE(shown[1].text.find(std::strerror(EACCES)), std::string::npos) << shown[1].text;
   EXPECT_EQ(DiffExceptRemoved(before, after, {}), "");
 }
 

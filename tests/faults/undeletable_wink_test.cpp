@@ -69,9 +69,10 @@ TEST_P(UndeletableWinkTest, OthersGoAndOneErrorBoxNamesTheFirstFailure) {
   const LockedCase& c = GetParam();
   AccountFixture account;
   account.AddWinks(c.winks);
+  const fs::path winks = account.folder.path() / account.winks();
   std::vector<std::unique_ptr<ImmutableFile>> locks;
   for (const std::string& name : c.locked) {
-    locks.push_back(std::make_unique<ImmutableFile>(account.folder.path() / account.winks() / name));
+    locks.push_back(std::make_unique<ImmutableFile>(winks / name));
     if (!locks.back()->set()) {
       GTEST_SKIP() << "this file system or user cannot set the immutable flag (chattr +i); "
                       "the undeletable-Wink case is not exercised here";

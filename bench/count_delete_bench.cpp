@@ -1,8 +1,10 @@
 // Times counting and deleting an account's Winks (FileListing with hidden and system files
 // admitted, then DeleteMatching) against `find DIR -maxdepth 1 -iname '*.dat' -delete` on an
-// identical folder, and the account number of a very long sign-in name.
+// identical folder, each followed by a syncfs; and the account number of a very long
+// sign-in name.
 //
 //   kestrova_bench [--sizes 1000,100000] [--rounds 5] [--dir FOLDER]
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -58,6 +60,14 @@ void MakeWinksFolder(const fs::path& folder, int count) {
   }
 }
 
+// Writes the file system's pending changes out. Each side's time ends with it, so that the
+// work a delete leaves to the journal and the disk is paid by that side, not by the next.
+void SyncFileSystem(const fs::path& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || syncfs(fd) != 0) Fail("cannot sync " + folder.string());
+  close(fd);
+}
+
 // "Z:" and the folder with backslashes: the text the services take, in a prefix whose Z: is
 // the root (as in a stock prefix).
 std::string WindowsText(const fs::path& folder) {
@@ -83,6 +93,7 @@ OurRun CountAndDelete(const fs::path& folder, int expected) {
   const double count_ms = MillisecondsSince(start);
   const Clock::time_point delete_start = Clock::now();
   const kestrova::DeleteReport report = kestrova::DeleteMatching(pattern);
+  SyncFileSystem(folder);
   const double delete_ms = MillisecondsSince(delete_start);
   if (counted != expected || report.deleted != expected || !report.Complete()) {
     Fail("counted " + std::to_string(counted) + ", deleted " + std::to_string(report.deleted) +
@@ -104,6 +115,7 @@ double RunFind(const fs::path& folder) {
   int status = 0;
   while (waitpid(pid, &status, 0) < 0) {
   }
+  SyncFileSystem(folder);
   const double elapsed = MillisecondsSince(start);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Fail("find failed");
   return elapsed;
@@ -128,7 +140,7 @@ void BenchFolders(const fs::path& base, int size, int rounds) {
     // writes; the side that goes first alternates.
     MakeWinksFolder(round % 2 ? find_folder : our_folder, size);
     MakeWinksFolder(round % 2 ? our_folder : find_folder, size);
-    sync();
+    SyncFileSystem(base);
     OurRun our{};
     double find_ms = 0;
     if (round % 2 == 0) {

@@ -22,5 +22,5 @@ SCRIPT
 chmod +x "$stage/bin/xdg-open"
 export PATH="$stage/bin:$PATH"
 
-wine "$build/window/win/e2e/kestrova_e2e.exe" "$(winepath -w "$build/window/win/kestrova.exe")" \
-  "$@" 2>&1 | tr -d '\r'
+"$(dirname "$0")/../../cmake/wine-run.sh" "$build/window/win/e2e/kestrova_e2e.exe" \
+  "$(winepath -w "$build/window/win/kestrova.exe")" "$@"

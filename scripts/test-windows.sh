@@ -1,0 +1,86 @@
+#!/bin/bash
+# The Windows program: builds the x86_64 preset (with its tests) and the 32-bit release, then
+# runs the unit and platform tests under Wine through CTest and the end-to-end driver, all in
+# one throwaway Wine prefix with Wine's null graphics driver (no X server needed). Ends with
+#   windows: N passed, N failed
+# KESTROVA_BUILD_ROOT moves the two build folders (default: build/).
+set -uo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh windows || exit 1
+
+root=${KESTROVA_BUILD_ROOT:-build}
+win64=$root/win64
+win32=$root/win32
+passed=0
+failed=0
+count() {  # count <passed> <failed> <what>
+  passed=$((passed + $1))
+  failed=$((failed + $2))
+  echo "-- $3: $1 ok, $2 failing"
+}
+
+echo "== building x86_64 (tests) and i686 (release)"
+cmake --preset windows-x64 -B "$win64" >/dev/null &&
+  cmake --build "$win64" -j 2 &&
+  cmake --preset windows-release -B "$win32" >/dev/null &&
+  cmake --build "$win32" -j 2
+if [ $? -ne 0 ]; then
+  echo "windows: 0 passed, 1 failed"
+  exit 1
+fi
+
+# The release: a 32-bit GUI program that needs no DLL beyond Windows' own.
+release=$win32/window/win/kestrova.exe
+imports=$(i686-w64-mingw32-objdump -p "$release" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)
+echo "release: $release, $(stat -c %s "$release") bytes, imports:" $imports
+if i686-w64-mingw32-objdump -f "$release" | grep -q 'file format pei-i386' &&
+   ! grep -qvE '^(kernel32|user32|gdi32|comctl32|shell32|msvcrt)\.dll$' <<<"$imports"; then
+  count 1 0 "release is a 32-bit program with system DLLs only"
+else
+  count 0 1 "release is a 32-bit program with system DLLs only"
+fi
+
+export WINEDEBUG=-all
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-wine.XXXXXX")
+unset DISPLAY WAYLAND_DISPLAY
+PATH=$PATH:/usr/lib/wine
+cleanup() {
+  wineserver -k 2>/dev/null
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+echo "== making the Wine prefix $WINEPREFIX"
+wine wineboot -i >/dev/null 2>&1
+wineserver -w
+wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+# The graphics driver is chosen when a server starts: the one that wrote the setting has none.
+wineserver -w
+# One server for the whole run: each test program then starts in a fraction of a second.
+wineserver -p </dev/null >/dev/null 2>&1
+# Wine's services start with the session's first program; let that be this one.
+wine wineboot -u </dev/null >/dev/null 2>&1
+
+echo "== unit and platform tests under Wine"
+log=$(mktemp)
+ctest --test-dir "$win64" --output-on-failure --no-tests=error 2>&1 | tee "$log"
+summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
+if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
+  count $((BASH_REMATCH[2] - BASH_REMATCH[1])) "${BASH_REMATCH[1]}" "CTest"
+else
+  count 0 1 "CTest (no summary)"
+fi
+
+echo "== end-to-end tests under Wine"
+tests/wine/run-e2e.sh "$win64" 2>&1 | tee "$log"
+e2e_passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log" | tail -1)
+e2e_failed=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)
+if [ -n "$e2e_passed" ]; then
+  count "$e2e_passed" "${e2e_failed:-0}" "end-to-end"
+else
+  count 0 1 "end-to-end (the driver did not finish)"
+fi
+rm -f "$log"
+
+echo "windows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

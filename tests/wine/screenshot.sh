@@ -1,0 +1,42 @@
+#!/bin/bash
+# Takes a screenshot of kestrova.exe running under Wine on a virtual X server, with Wine
+# drawing its own title bar, in a throwaway prefix.
+#     tests/wine/screenshot.sh <kestrova.exe> <output.png>
+# Needs Debian's xvfb, x11-utils and imagemagick besides Wine.
+set -euo pipefail
+program=$(realpath "$1")
+output=$2
+export WINEDEBUG=-all
+export WINEPREFIX
+WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-shot.XXXXXX")
+xvfb_pid=
+cleanup() {
+  wineserver -k 2>/dev/null || /usr/lib/wine/wineserver -k 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$WINEPREFIX"
+}
+trap cleanup EXIT
+PATH=$PATH:/usr/lib/wine
+
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 640x400x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+read -r -t 10 number <&"$display_fd"
+export DISPLAY=":$number"
+
+wine wineboot -i >/dev/null 2>&1
+wineserver -w
+# No window manager: Wine draws the frame itself. Debian's Wine does not find fonts-wine's
+# Tahoma where it installs it.
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
+wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+
+wine "$program" >/dev/null 2>&1 &
+for _ in $(seq 100); do
+  xwininfo -root -tree | grep -q '"Kestrova"' && break
+  sleep 0.1
+done
+sleep 1  # let it paint
+import -window root "$output"
+/usr/bin/convert "$output" -trim +repage "$output"

@@ -40,7 +40,6 @@ TEST(LowerCase, MapsEachCharacterOnItsOwn) {
       {u"\u00C4\u00D6\u00DC", u"\u00E4\u00F6\u00FC"},
       {u"\u03A3\u0391", u"\u03C3\u03B1"},            // final sigma is not special
       {u"\u00DF", u"\u00DF"},                        // no lower-case change, and no expansion
-      {u"\u0130", u"i"},                             // the simple mapping of dotted capital I
       {u"\U00010400", u"\U00010428"},                // Deseret: a pair lower-cased as one
       {u"A\xD801" "B"s, u"a\xD801" "b"s},            // a lone high surrogate stays
       {u"\xDC00\xD800"s, u"\xDC00\xD800"s},          // pairs in the wrong order stay
@@ -49,6 +48,10 @@ TEST(LowerCase, MapsEachCharacterOnItsOwn) {
   for (const Case& c : cases) {
     EXPECT_EQ(LowerCase(c.text), c.lower);
   }
+  // Dotted capital I: case tables differ (GLib gives 'i', Wine's tables keep it as it is), but
+  // a simple mapping never expands it into 'i' and a combining dot.
+  const std::u16string dotted = LowerCase(u"\u0130");
+  EXPECT_TRUE(dotted == u"i" || dotted == u"\u0130") << "got " << dotted.size() << " units";
 }
 
 TEST(AnsiCode, GivesTheWindows1252Code) {

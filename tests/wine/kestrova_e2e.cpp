@@ -3,6 +3,7 @@
 //     kestrova_e2e.exe <path of kestrova.exe>   (run by tests/wine/run-e2e.sh)
 #include <windows.h>
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -114,6 +115,9 @@ TEST(MainWindow, ShowsTheTableAsAFixedCentredDialog) {
     }
   }
   EXPECT_EQ(TextOf(children[kTextBox]), Wide(SampleSignInName));
+  const HWND tooltip = FindOwnedWindow(window, L"tooltips_class32");
+  ASSERT_NE(tooltip, nullptr) << "the link has no tooltip";
+  EXPECT_EQ(SendMessageW(tooltip, TTM_GETTOOLCOUNT, 0, 0), 1);
   EXPECT_EQ(FocusOf(window), children[kTextBox]);
 }
 

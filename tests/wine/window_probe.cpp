@@ -6,7 +6,7 @@ namespace {
 
 struct Search {
   DWORD pid;
-  const std::wstring* title;
+  const std::wstring* text;  // the title, or the class of an owned window
   HWND owner;
   HWND found;
 };
@@ -16,7 +16,16 @@ BOOL CALLBACK MatchMainWindow(HWND window, LPARAM data) {
   DWORD pid = 0;
   GetWindowThreadProcessId(window, &pid);
   if (pid != search->pid || !IsWindowVisible(window)) return TRUE;
-  if (ClassOf(window) == L"#32770" || TextOf(window) != *search->title) return TRUE;
+  if (ClassOf(window) == L"#32770" || TextOf(window) != *search->text) return TRUE;
+  search->found = window;
+  return FALSE;
+}
+
+BOOL CALLBACK MatchOwnedWindow(HWND window, LPARAM data) {
+  auto* search = reinterpret_cast<Search*>(data);
+  if (GetWindow(window, GW_OWNER) != search->owner || ClassOf(window) != *search->text) {
+    return TRUE;
+  }
   search->found = window;
   return FALSE;
 }
@@ -40,6 +49,12 @@ BOOL CALLBACK CollectChild(HWND window, LPARAM data) {
 HWND FindMainWindow(DWORD pid, const std::wstring& title) {
   Search search = {pid, &title, nullptr, nullptr};
   EnumWindows(MatchMainWindow, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+HWND FindOwnedWindow(HWND owner, const std::wstring& window_class) {
+  Search search = {0, &window_class, owner, nullptr};
+  EnumWindows(MatchOwnedWindow, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

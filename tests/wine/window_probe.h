@@ -22,6 +22,8 @@ bool WaitFor(Ready ready, DWORD timeout_ms = 10000) {
 
 // The visible top-level window of process `pid` titled `title` that is not a message box.
 HWND FindMainWindow(DWORD pid, const std::wstring& title);
+// The top-level window of class `window_class` that `owner` owns, shown or not, or null.
+HWND FindOwnedWindow(HWND owner, const std::wstring& window_class);
 // The visible message box (a #32770 window) that `owner` owns, or null.
 HWND FindMessageBox(HWND owner);
 

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <set>
 #include <ostream>
 #include <string>
 #include <vector>

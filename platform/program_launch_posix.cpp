@@ -19,11 +19,12 @@ namespace {
 constexpr std::string_view kShellProgram = "explorer.exe";
 constexpr char kOpener[] = "xdg-open";
 
+char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
+    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
   return true;
 }
@@ -63,7 +64,8 @@ LaunchResult LaunchCommand(std::string_view command_line, int /*window_style*/) 
   char* argv[] = {program.data(), argument.empty() ? nullptr : argument.data(), nullptr};
   SpawnAttributes spawn;
   pid_t pid = 0;
-  const int failure = posix_spawnp(&pid, program.c_str(), nullptr, &spawn.attributes, argv, environ);
+  const int failure =
+      posix_spawnp(&pid, program.c_str(), nullptr, &spawn.attributes, argv, environ);
   if (failure != 0) {
     result.error = std::error_code(failure, std::generic_category());
     return result;

@@ -104,7 +104,8 @@ std::u16string LowerCase(std::u16string_view text) {
     if (unit < 0x80) {
       lower += (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + 32) : unit;
     } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      const char32_t code_point = 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+      const char32_t code_point =
+          0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       AppendCodePoint(lower, g_unichar_tolower(code_point));
       ++i;
     } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {

@@ -121,7 +121,8 @@ std::u32string LowerCharacters(std::string_view utf8) {
 
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
   if (IsAscii(pattern) && IsAscii(name)) {
-    return GreedyMatch(pattern, name, [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
+    return GreedyMatch(pattern, name,
+                       [](char a, char b) { return AsciiLower(a) == AsciiLower(b); });
   }
   const std::u32string lower_pattern = LowerCharacters(pattern);
   const std::u32string lower_name = LowerCharacters(name);

@@ -148,7 +148,8 @@ class HostPathTest : public ::testing::Test {
     folder_.MakeFolder("prefix/drive_c/Dup");
     folder_.MakeFolder("prefix/drive_c/dup");
     fs::create_directory_symlink("../drive_c", folder_.path() / "prefix/dosdevices/c:");
-    fs::create_directory_symlink(folder_.path() / "absent", folder_.path() / "prefix/dosdevices/d:");
+    fs::create_directory_symlink(folder_.path() / "absent",
+                                 folder_.path() / "prefix/dosdevices/d:");
     fs::create_directory_symlink("/", folder_.path() / "prefix/dosdevices/z:");
     prefix_.emplace("WINEPREFIX", (folder_.path() / "prefix").c_str());
     drive_c_ = fs::canonical(folder_.path() / "prefix/drive_c").string();

@@ -1,12 +1,13 @@
 // Times what a press of Delete Winks costs on Windows (here under Wine): FileCountPl over
 // "...\Winks3\*.dat" with hidden and system files admitted, then DeleteMatching on the same
-// pattern; beside it a bare FindFirstFileW / DeleteFileW loop over the same kind of folder, the
-// least any Windows program could do. Run by hand (docs/windows.md), never by CTest.
+// pattern; beside it a bare FindFirstFileA / DeleteFileA loop over an identical folder, the
+// least any Windows program could do. One round a run; count-delete-timing.sh makes the
+// folders (Wine makes a new file in a large folder slowly, as it looks for a name of another
+// letter case) and runs the rounds. Run by hand (docs/windows.md), never by CTest.
 //
-//     count_delete_timing.exe [winks per folder, default 100000] [rounds, default 3]
+//     count_delete_timing.exe <folder a\> <folder b\> <winks in each> <first: a or b>
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -28,43 +29,9 @@ double Now() {
   return 1000.0 * static_cast<double>(ticks.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  const size_t middle = values.size() / 2;
-  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
-
 [[noreturn]] void Fail(const char* what, const std::string& folder) {
   std::fprintf(stderr, "count_delete_timing: %s: %s\n", what, folder.c_str());
   std::exit(1);
-}
-
-void WriteSmallFile(const std::string& path) {
-  const HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) Fail("cannot make", path);
-  static const std::string contents(96, 'w');
-  DWORD written = 0;
-  WriteFile(file, contents.data(), static_cast<DWORD>(contents.size()), &written, nullptr);
-  CloseHandle(file);
-}
-
-// A Winks folder as Messenger leaves it: `count` small Winks, a few other files and a
-// sub-folder that must survive. Gives the folder with its trailing backslash.
-std::string MakeWinksFolder(const std::string& parent, const char* name, int count) {
-  const std::string folder = parent + name + "\\";
-  CreateDirectoryA(folder.c_str(), nullptr);
-  CreateDirectoryA((folder + "extras").c_str(), nullptr);
-  char file[32];
-  for (int i = 0; i < count; ++i) {
-    std::snprintf(file, sizeof file, "wink-%06d.dat", i);
-    WriteSmallFile(folder + file);
-  }
-  for (int i = 0; i < count / 100 + 1; ++i) {
-    std::snprintf(file, sizeof file, "note-%04d.txt", i);
-    WriteSmallFile(folder + file);
-  }
-  return folder;
 }
 
 // Checks that only the other files and the sub-folder are left, then removes the folder.
@@ -118,28 +85,23 @@ double TimeBareLoop(const std::string& folder, int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
-  char temp[MAX_PATH + 1];
-  GetTempPathA(MAX_PATH + 1, temp);
-  std::vector<double> ours, bare;
-  for (int round = 0; round < rounds; ++round) {
-    const std::string a = MakeWinksFolder(temp, "kestrova-timing-a", count);
-    const std::string b = MakeWinksFolder(temp, "kestrova-timing-b", count);
-    // The side that goes first alternates, so that neither always meets a warmer cache.
-    if (round % 2 == 0) {
-      ours.push_back(TimeKestrova(a, count));
-      bare.push_back(TimeBareLoop(b, count));
-    } else {
-      bare.push_back(TimeBareLoop(b, count));
-      ours.push_back(TimeKestrova(a, count));
-    }
-    CheckAndRemove(a, count);
-    CheckAndRemove(b, count);
-    std::printf("round %d: Kestrova %.1f ms, bare loop %.1f ms\n", round + 1, ours.back(),
-                bare.back());
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: count_delete_timing <folder a\\> <folder b\\> <winks> <a|b>\n");
+    return 2;
   }
-  std::printf("%d Winks, %d rounds, medians: Kestrova count + delete %.1f ms, bare "
-              "FindFirstFile/DeleteFile loop %.1f ms, ratio %.2f\n",
-              count, rounds, Median(ours), Median(bare), Median(ours) / Median(bare));
+  const std::string a = argv[1], b = argv[2];
+  const int count = std::atoi(argv[3]);
+  // The side that goes first alternates between rounds, so that neither always meets a
+  // warmer cache.
+  double ours = 0, bare = 0;
+  if (std::string(argv[4]) == "a") {
+    ours = TimeKestrova(a, count);
+    bare = TimeBareLoop(b, count);
+  } else {
+    bare = TimeBareLoop(b, count);
+    ours = TimeKestrova(a, count);
+  }
+  CheckAndRemove(a, count);
+  CheckAndRemove(b, count);
+  std::printf("%d Winks: Kestrova count + delete %.1f ms, bare loop %.1f ms\n", count, ours, bare);
 }

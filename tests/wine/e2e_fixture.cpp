@@ -138,7 +138,9 @@ std::vector<std::string> Launches() {
   std::string text;
   char buffer[4096];
   DWORD read = 0;
-  while (ReadFile(log, buffer, sizeof buffer, &read, nullptr) && read > 0) text.append(buffer, read);
+  while (ReadFile(log, buffer, sizeof buffer, &read, nullptr) && read > 0) {
+    text.append(buffer, read);
+  }
   CloseHandle(log);
   size_t start = 0;
   for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {

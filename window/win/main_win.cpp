@@ -12,8 +12,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
 
   kestrova::MainWindow window;
   if (!window.Open(instance, show)) {
-    MessageBoxW(nullptr, L"The window could not be created.", kestrova::Widen(kestrova::kCaption).c_str(),
-                MB_ICONERROR);
+    MessageBoxW(nullptr, L"The window could not be created.",
+                kestrova::Widen(kestrova::kCaption).c_str(), MB_ICONERROR);
     return 1;
   }
   return window.Run();

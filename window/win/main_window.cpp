@@ -77,9 +77,11 @@ int MainWindow::Run() {
 LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wparam,
                                        LPARAM lparam) {
   if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    // The object arrives with the window's creation; messages before this one go unhandled.
+    const auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    auto* opening = static_cast<MainWindow*>(create->lpCreateParams);
+    opening->window_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(opening));
   }
   auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (!self) return DefWindowProcW(window, message, wparam, lparam);

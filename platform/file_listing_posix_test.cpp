@@ -120,6 +120,7 @@ TEST(FileListingPosix, UnreadableFolderIsAnError) {
   const ListResult first = listing.ListFirst(folder.Text("locked/") + "*.dat", 6);
   EXPECT_EQ(first.name, "");
   EXPECT_EQ(first.error, std::errc::permission_denied) << first.error.message();
+  fs::permissions(folder.path() / "locked", fs::perms::owner_all);  // so that it can go
 }
 
 }  // namespace

@@ -23,18 +23,39 @@ fs::path UniqueTempFolder(std::string_view stem) {
   }
 }
 
-// One prefix for the whole test program: dosdevices/z: points at "/".
+// One prefix for the whole test program: dosdevices/z: points at "/". Its path lives on the
+// heap and is never destroyed, so the exit handler still finds it after static destructors.
+const fs::path* test_prefix = nullptr;
+
+void RemoveTestPrefix() {
+  std::error_code ignored;
+  fs::remove_all(*test_prefix, ignored);
+}
+
 void EnsureTestPrefix() {
-  static const fs::path prefix = [] {
-    fs::path made = UniqueTempFolder("kestrova-prefix");
-    fs::create_directories(made / "dosdevices");
-    fs::create_directories(made / "drive_c");
-    fs::create_directory_symlink("/", made / "dosdevices" / "z:");
-    fs::create_directory_symlink("../drive_c", made / "dosdevices" / "c:");
-    setenv("WINEPREFIX", made.c_str(), 1);
-    std::atexit([] { std::error_code ignored; fs::remove_all(prefix, ignored); });
-    return made;
-  }();
+  if (test_prefix != nullptr) return;
+  const fs::path made = UniqueTempFolder("kestrova-prefix");
+  fs::create_directories(made / "dosdevices");
+  fs::create_directories(made / "drive_c");
+  fs::create_directory_symlink("/", made / "dosdevices" / "z:");
+  fs::create_directory_symlink("../drive_c", made / "dosdevices" / "c:");
+  setenv("WINEPREFIX", made.c_str(), 1);
+  test_prefix = new fs::path(made);
+  std::atexit(RemoveTestPrefix);
+}
+
+// Gives the owner full rights on every folder below `root`, so that a test that took them
+// away does not leave its folder behind.
+void RestoreFolderRights(const fs::path& root) {
+  std::error_code error;
+  fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, error);
+  for (fs::recursive_directory_iterator it(root, error), end; !error && it != end;
+       it.increment(error)) {
+    if (it->is_directory(error) && !it->is_symlink(error)) {
+      fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, error);
+    }
+    error.clear();
+  }
 }
 
 }  // namespace
@@ -45,8 +66,8 @@ TestFolder::TestFolder() {
 }
 
 TestFolder::~TestFolder() {
+  RestoreFolderRights(path_);
   std::error_code ignored;
-  fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
   fs::remove_all(path_, ignored);
 }
 

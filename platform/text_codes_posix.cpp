@@ -9,26 +9,15 @@
 #include <cerrno>
 #include <mutex>
 
+#include "platform/utf16.h"
+
 namespace kestrova {
 namespace {
 
 constexpr std::int16_t kNoCharacter = '?';
 
-bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
-void AppendCodePoint(std::u16string& units, char32_t code_point) {
-  if (code_point < 0x10000) {
-    units += static_cast<char16_t>(code_point);
-  } else {
-    code_point -= 0x10000;
-    units += static_cast<char16_t>(0xD800 + (code_point >> 10));
-    units += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
-  }
-}
-
 // One run of text without NUL bytes, which GLib's converters would take for the end.
-void AppendUtf16(std::string_view utf8, std::u16string& units) {
+void AppendConverted(std::string_view utf8, std::u16string& units) {
   gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
   glong written = 0;
   gunichar2* converted = g_utf8_to_utf16(valid, -1, nullptr, &written, nullptr);
@@ -42,7 +31,7 @@ void AppendUtf16(std::string_view utf8, std::u16string& units) {
 // The code of one unit, asked of iconv: a character Windows-1252 lacks, and a surrogate
 // (which is no character at all), give '?'.
 std::int16_t ConvertOne(iconv_t converter, char16_t unit) {
-  if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) return kNoCharacter;
+  if (IsSurrogate(unit)) return kNoCharacter;
   char input[4] = {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8), 0, 0};
   char output[8];
   char* in = input;
@@ -88,7 +77,7 @@ std::u16string ToUtf16(std::string_view utf8) {
   units.reserve(utf8.size());
   for (;;) {
     const std::size_t nul = utf8.find('\0');
-    AppendUtf16(utf8.substr(0, nul), units);
+    AppendConverted(utf8.substr(0, nul), units);
     if (nul == std::string_view::npos) break;
     units += u'\0';
     utf8.remove_prefix(nul + 1);
@@ -99,19 +88,15 @@ std::u16string ToUtf16(std::string_view utf8) {
 std::u16string LowerCase(std::u16string_view text) {
   std::u16string lower;
   lower.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char16_t unit = text[i];
-    if (unit < 0x80) {
-      lower += (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + 32) : unit;
-    } else if (IsHighSurrogate(unit) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
-      const char32_t code_point =
-          0x10000 + ((char32_t{unit} - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-      AppendCodePoint(lower, g_unichar_tolower(code_point));
-      ++i;
-    } else if (IsHighSurrogate(unit) || IsLowSurrogate(unit)) {
-      lower += unit;  // a lone surrogate has no case
+  for (std::size_t i = 0; i < text.size();) {
+    const char32_t code_point = NextCodePoint(text, i);
+    if (code_point < 0x80) {
+      lower += (code_point >= U'A' && code_point <= U'Z') ? static_cast<char16_t>(code_point + 32)
+                                                          : static_cast<char16_t>(code_point);
+    } else if (IsSurrogate(code_point)) {
+      lower += static_cast<char16_t>(code_point);  // a lone surrogate has no case
     } else {
-      AppendCodePoint(lower, g_unichar_tolower(unit));
+      AppendUtf16(lower, g_unichar_tolower(code_point));
     }
   }
   return lower;

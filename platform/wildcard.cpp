@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/text_codes.h"
+#include "platform/utf16.h"
 
 namespace kestrova {
 namespace {
@@ -88,12 +89,7 @@ std::u16string DecodeUtf8(std::string_view text) {
       ++i;
       continue;
     }
-    if (code_point < 0x10000) {
-      units += static_cast<char16_t>(code_point);
-    } else {
-      units += static_cast<char16_t>(0xD800 + ((code_point - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + ((code_point - 0x10000) & 0x3FF));
-    }
+    AppendUtf16(units, code_point);
     i += length;
   }
   return units;
@@ -104,16 +100,7 @@ std::u32string LowerCharacters(std::string_view utf8) {
   const std::u16string units = LowerCase(DecodeUtf8(utf8));
   std::u32string characters;
   characters.reserve(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t unit = units[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      characters += 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-      ++i;
-    } else {
-      characters += unit;
-    }
-  }
+  for (std::size_t i = 0; i < units.size();) characters += NextCodePoint(units, i);
   return characters;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/wildcard.h"
+#include "platform/utf16.h"
 
 namespace kestrova {
 namespace {
@@ -33,16 +34,6 @@ int HexValue(char c) {
   return -1;
 }
 
-void AppendCodePoint(std::u16string& units, char32_t code_point) {
-  if (code_point < 0x10000) {
-    units += static_cast<char16_t>(code_point);
-  } else {
-    code_point -= 0x10000;
-    units += static_cast<char16_t>(0xD800 + (code_point >> 10));
-    units += static_cast<char16_t>(0xDC00 + (code_point & 0x3FF));
-  }
-}
-
 // Appends the character that starts at `pos` (raw UTF-8; an invalid byte becomes U+FFFD)
 // and moves past it.
 void AppendRawCharacter(std::string_view line, std::size_t& pos, std::u16string& units) {
@@ -59,7 +50,7 @@ void AppendRawCharacter(std::string_view line, std::size_t& pos, std::u16string&
     ++pos;
     return;
   }
-  AppendCodePoint(units, decoded);
+  AppendUtf16(units, decoded);
   pos += g_utf8_skip[byte];
 }
 
@@ -118,15 +109,9 @@ std::optional<std::u16string> ReadEscaped(std::string_view line, std::size_t& po
 // UTF-16 units to UTF-8; surrogate pairs are joined and a lone surrogate becomes U+FFFD.
 std::string ToUtf8(std::u16string_view units) {
   std::string text;
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    char32_t code_point = units[i];
-    if (code_point >= 0xD800 && code_point <= 0xDBFF && i + 1 < units.size() &&
-        units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      code_point = 0x10000 + ((code_point - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-      ++i;
-    } else if (code_point >= 0xD800 && code_point <= 0xDFFF) {
-      code_point = kReplacement;
-    }
+  for (std::size_t i = 0; i < units.size();) {
+    char32_t code_point = NextCodePoint(units, i);
+    if (IsSurrogate(code_point)) code_point = kReplacement;
     char encoded[6];
     text.append(encoded, static_cast<std::size_t>(g_unichar_to_utf8(code_point, encoded)));
   }

@@ -3,10 +3,10 @@
 
 #include <commctrl.h>
 
-#include <cmath>
 #include <string>
 
 #include "platform/wide_text_win.h"
+#include "window/win/font_fit_win.h"
 
 namespace kestrova {
 namespace {
@@ -54,6 +54,7 @@ DialogControls::~DialogControls() {
 }
 
 void DialogControls::Create(HWND parent, HINSTANCE instance, SIZE dpi) {
+  font_height_ = FitDialogFontHeight(dpi);
   for (size_t i = 0; i < kControls.size(); ++i) {
     handles_[i] = CreateControl(kControls[i], parent, instance, dpi);
   }
@@ -69,7 +70,7 @@ HWND DialogControls::CreateControl(const ControlSpec& spec, HWND parent, HINSTAN
       TwipsToPixels(spec.width, dpi.cx), TwipsToPixels(spec.height, dpi.cy), parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(spec))), instance, nullptr);
   SendMessageW(control, WM_SETFONT,
-               reinterpret_cast<WPARAM>(Font(spec.bold, spec.underline, dpi.cy)), FALSE);
+               reinterpret_cast<WPARAM>(Font(spec.bold, spec.underline)), FALSE);
   if (spec.kind == ControlKind::kTextBox) {
     SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the system allows
   }
@@ -82,18 +83,9 @@ HWND DialogControls::CreateControl(const ControlSpec& spec, HWND parent, HINSTAN
   return control;
 }
 
-HFONT DialogControls::Font(bool bold, bool underline, int dpi) {
+HFONT DialogControls::Font(bool bold, bool underline) {
   HFONT& font = fonts_[(bold ? 2 : 0) + (underline ? 1 : 0)];
-  if (font) return font;
-  LOGFONTW description = {};
-  description.lfHeight = -static_cast<LONG>(std::lround(kFontPoints * dpi / 72));
-  description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  description.lfUnderline = underline;
-  description.lfCharSet = DEFAULT_CHARSET;
-  description.lfQuality = DEFAULT_QUALITY;
-  const std::wstring face = Widen(kFontName);
-  face.copy(description.lfFaceName, LF_FACESIZE - 1);
-  font = CreateFontIndirectW(&description);
+  if (!font) font = CreateDialogFont(font_height_, bold, underline);
   return font;
 }
 

@@ -19,7 +19,8 @@ class DialogControls {
   DialogControls& operator=(const DialogControls&) = delete;
 
   // Creates every control of the table inside `parent`, in tab order, scaled to the screen's
-  // dots per inch.
+  // dots per inch, in the table's font at the largest size up to its own at which no label's
+  // text is cut off.
   void Create(HWND parent, HINSTANCE instance, SIZE dpi);
 
   // The child window of the control named `name`.
@@ -34,11 +35,12 @@ class DialogControls {
   static constexpr int kFirstId = 100;
 
   HWND CreateControl(const ControlSpec& spec, HWND parent, HINSTANCE instance, SIZE dpi);
-  HFONT Font(bool bold, bool underline, int dpi);
+  HFONT Font(bool bold, bool underline);
   void AddTooltip(HWND parent, HINSTANCE instance, HWND control, std::string_view text);
 
   std::array<HWND, kControls.size()> handles_{};
   std::array<HFONT, 4> fonts_{};  // by bold * 2 + underline
+  int font_height_ = 0;           // pixels
 };
 
 }  // namespace kestrova

@@ -1,0 +1,38 @@
+// Choosing the dialog font's height so that every label shows all of its text in its box.
+// Plain arithmetic over measurements; font_fit_win.cpp does the measuring.
+#pragma once
+
+#include "window/dialog_layout.h"
+
+namespace kestrova {
+
+// A label's text laid out in some font, in pixels: the extent of all its lines, and the
+// height of one line and its ascent (from the line's top to its baseline).
+struct TextLayout {
+  int width;
+  int height;
+  int line_height;
+  int ascent;
+};
+
+// The widest that a label's text may be, in pixels at `dpi_x`: its box's width for a wrapping
+// label; for a label sized to its text, the room up to the next control on its right, or the
+// window's edge, less a small gap.
+int WidthLimit(const ControlSpec& label, int dpi_x);
+
+// True when `text` shows whole in the label's box: no wider than WidthLimit, and every line's
+// baseline inside the box's height. The last line's descenders may be cut: the table's
+// one-line boxes are shorter than a line even in the font they were drawn for.
+bool TextFits(const ControlSpec& label, const TextLayout& text, int dpi_x, int dpi_y);
+
+// `height` when `fits(height)`; otherwise the largest height below it, one pixel at a time,
+// for which `fits` holds, or `floor` when none above `floor` does. Never more than `height`.
+template <typename Fits>
+int FitFontHeight(int height, int floor, Fits fits) {
+  for (int size = height; size > floor; --size) {
+    if (fits(size)) return size;
+  }
+  return height < floor ? height : floor;
+}
+
+}  // namespace kestrova

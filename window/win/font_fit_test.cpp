@@ -1,0 +1,98 @@
+#include "window/win/font_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+
+namespace kestrova {
+namespace {
+
+constexpr int kDpi = 96;
+
+TEST(WidthLimit, WrappingLabelsTheirBoxOneLineLabelsTheRoomBesideThem) {
+  struct Case {
+    std::string_view label;
+    int dpi;
+    int pixels;
+  };
+  const Case cases[] = {
+      {"Label2", kDpi, 293},   // the box
+      {"Label5", kDpi, 53},    // the box, though "Warning:" has room to its right
+      {"Label1", kDpi, 67},    // up to the link beside it: 1050 twips, less the gap
+      {"Label10", kDpi, 231},  // up to the window's edge: 3510 twips, less the gap
+      {"Label6", kDpi, 299},   // nothing beside it on its row
+      {"Label1", 144, 102},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WidthLimit(Control(c.label), c.dpi), c.pixels) << c.label << " at " << c.dpi;
+  }
+}
+
+TEST(TextFits, EveryLineNeedsItsBaselineInsideTheBox) {
+  // Sizes as GDI measures them under Wine: its Tahoma at 11 and 10 pixels has lines of 13 and
+  // 12 pixels with ascents of 11 and 10.
+  struct Case {
+    std::string_view label;
+    TextLayout text;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"Label2", {287, 52, 13, 11}, true},   // four lines in 55 pixels
+      {"Label3", {264, 39, 13, 11}, false},  // a third line, its baseline at 37 of 32
+      {"Label3", {260, 24, 12, 10}, true},
+      {"Label4", {138, 26, 13, 11}, false},  // "recovered!" wrapped onto a line it has not
+      {"Label4", {173, 12, 12, 10}, true},
+      {"Label4", {180, 13, 13, 11}, true},   // a 12-pixel box cuts only the descenders
+      {"Label4", {180, 14, 14, 13}, false},  // a line whose baseline is below the box
+      {"Label2", {294, 52, 13, 11}, false},  // a word longer than the box is wide
+      {"Label5", {53, 13, 13, 11}, true},
+      {"Label5", {54, 13, 13, 11}, false},
+      {"Label1", {66, 13, 13, 11}, true},    // one line, up to the gap before the link
+      {"Label1", {68, 13, 13, 11}, false},
+      {"Label10", {128, 13, 13, 11}, true},
+      {"Label10", {232, 13, 13, 11}, false},  // past the window's edge
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextFits(Control(c.label), c.text, kDpi, kDpi), c.fits)
+        << c.label << " " << c.text.width << "x" << c.text.height << " in lines of "
+        << c.text.line_height;
+  }
+}
+
+TEST(TextFits, TheBoxScalesWithTheScreen) {
+  // At 144 dots per inch Label3's box is 440 by 48 pixels: two lines of 19 fit, a third
+  // line's baseline falls at 54. At 96 the box is only 293 pixels wide.
+  EXPECT_TRUE(TextFits(Control("Label3"), {430, 38, 19, 16}, 144, 144));
+  EXPECT_FALSE(TextFits(Control("Label3"), {430, 57, 19, 16}, 144, 144));
+  EXPECT_FALSE(TextFits(Control("Label3"), {441, 38, 19, 16}, 144, 144));
+  EXPECT_FALSE(TextFits(Control("Label3"), {430, 38, 19, 16}, kDpi, kDpi));
+}
+
+TEST(FitFontHeight, StepsDownOnlyAsFarAsNeeded) {
+  struct Case {
+    int start, floor, largest_that_fits, chosen;
+  };
+  const Case cases[] = {
+      {11, 8, 11, 11},  // fits as it is: unchanged
+      {11, 8, 12, 11},  // never grows
+      {11, 8, 10, 10},
+      {11, 8, 9, 9},
+      {11, 8, 8, 8},
+      {11, 8, 5, 8},  // nothing fits: the floor
+      {7, 8, 5, 7},   // already below the floor: unchanged
+  };
+  for (const Case& c : cases) {
+    int smallest_asked = INT_MAX;
+    const int chosen = FitFontHeight(c.start, c.floor, [&](int height) {
+      EXPECT_LE(height, c.start);
+      smallest_asked = std::min(smallest_asked, height);
+      return height <= c.largest_that_fits;
+    });
+    EXPECT_EQ(chosen, c.chosen) << "from " << c.start << ", fitting at " << c.largest_that_fits;
+    EXPECT_GT(smallest_asked, c.floor) << "measured at or below the floor";
+  }
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -84,4 +84,27 @@ constexpr int TwipsToPixels(int twips, int dpi) {
   return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
 }
 
+// Twips from a control's left edge to the nearest control beside it on the right, or to the
+// window's edge.
+constexpr int RoomToTheRight(const ControlSpec& control) {
+  int right = kClientWidthTwips;
+  for (const ControlSpec& other : kControls) {
+    const bool same_row = control.top < other.top + other.height &&
+                          other.top < control.top + control.height;
+    if (other.left > control.left && same_row && other.left < right) right = other.left;
+  }
+  return right - control.left;
+}
+
+// A label sized to its text keeps this many pixels before its neighbour on the right.
+inline constexpr int kAutoSizeGapPixels = 3;
+
+// The widest, in pixels at `dpi`, that a label's text may be drawn: its box for a wrapping
+// label; for a label sized to its text (whose width in the table is only the designed one),
+// the room beside it less a small gap.
+constexpr int LabelWidthLimit(const ControlSpec& label, int dpi) {
+  if (!label.auto_size) return TwipsToPixels(label.width, dpi);
+  return TwipsToPixels(RoomToTheRight(label), dpi) - kAutoSizeGapPixels;
+}
+
 }  // namespace kestrova

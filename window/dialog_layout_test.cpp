@@ -77,5 +77,31 @@ TEST(DialogLayout, TwipsBecomePixelsByTheScreensResolution) {
   EXPECT_EQ(TwipsToPixels(kClientWidthTwips, 144), 468);
 }
 
+TEST(RoomToTheRight, StopsAtTheNextControlOnTheSameRow) {
+  // The notice sits left of the link; the link and the caption have the row to themselves.
+  EXPECT_EQ(RoomToTheRight(Control("Label1")), Control("Label10").left - Control("Label1").left);
+  EXPECT_EQ(RoomToTheRight(Control("Label10")), kClientWidthTwips - Control("Label10").left);
+  EXPECT_EQ(RoomToTheRight(Control("Label6")), kClientWidthTwips - Control("Label6").left);
+}
+
+TEST(LabelWidthLimit, WrappingLabelsTheirBoxOneLineLabelsTheRoomBesideThem) {
+  struct Case {
+    std::string_view label;
+    int dpi;
+    int pixels;
+  };
+  const Case cases[] = {
+      {"Label2", 96, 293},   // the box
+      {"Label5", 96, 53},    // the box, though "Warning:" has room to its right
+      {"Label1", 96, 67},    // up to the link beside it: 1050 twips, less the gap
+      {"Label10", 96, 231},  // up to the window's edge: 3510 twips, less the gap
+      {"Label6", 96, 299},   // nothing beside it on its row
+      {"Label1", 144, 102},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LabelWidthLimit(Control(c.label), c.dpi), c.pixels) << c.label << " at " << c.dpi;
+  }
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -8,24 +8,7 @@ namespace {
 
 constexpr double kSmallestPoints = 6.0;
 constexpr double kStepPoints = 0.25;
-// A one-line label keeps this much space before its neighbour on the right.
-constexpr int kGapPixels = 3;
-
-bool Overlaps(int top_a, int height_a, int top_b, int height_b) {
-  return top_a < top_b + height_b && top_b < top_a + height_a;
-}
-
 }  // namespace
-
-int RoomToTheRight(const ControlSpec& label) {
-  int right = kClientWidthTwips;
-  for (const ControlSpec& other : kControls) {
-    if (other.left > label.left && Overlaps(label.top, label.height, other.top, other.height)) {
-      right = std::min(right, other.left);
-    }
-  }
-  return right - label.left;
-}
 
 bool LabelFits(PangoContext* context, const ControlSpec& label, const std::string& family,
                double points, int dpi) {
@@ -37,10 +20,8 @@ bool LabelFits(PangoContext* context, const ControlSpec& label, const std::strin
   PangoLayout* layout = pango_layout_new(context);
   pango_layout_set_font_description(layout, font);
   pango_layout_set_text(layout, label.text.data(), static_cast<int>(label.text.size()));
-  int width_limit = TwipsToPixels(label.width, dpi);
-  if (label.auto_size) {
-    width_limit = TwipsToPixels(RoomToTheRight(label), dpi) - kGapPixels;
-  } else {
+  const int width_limit = LabelWidthLimit(label, dpi);
+  if (!label.auto_size) {
     pango_layout_set_width(layout, width_limit * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
   }

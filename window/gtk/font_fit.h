@@ -9,10 +9,6 @@
 
 namespace kestrova::gtk {
 
-// The width in twips that an auto-sized label may take before it runs into the next control
-// on its right, or the window's edge.
-int RoomToTheRight(const ControlSpec& label);
-
 // True when the label's text, drawn in `context` with `family` at `points`, fits its box at
 // `dpi`: a wrapping label within its box's width and height, a label sized to its text on one
 // line within its box's height and its room to the right.

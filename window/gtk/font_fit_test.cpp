@@ -26,13 +26,6 @@ class FontFitTest : public ::testing::Test {
 };
 bool FontFitTest::tahoma_ = false;
 
-TEST(RoomToTheRight, StopsAtTheNextControlOnTheSameRow) {
-  // The notice sits left of the link; the link and the caption have the row to themselves.
-  EXPECT_EQ(RoomToTheRight(Control("Label1")), Control("Label10").left - Control("Label1").left);
-  EXPECT_EQ(RoomToTheRight(Control("Label10")), kClientWidthTwips - Control("Label10").left);
-  EXPECT_EQ(RoomToTheRight(Control("Label6")), kClientWidthTwips - Control("Label6").left);
-}
-
 TEST_F(FontFitTest, TahomaKeepsTheTableSize) {
   if (!tahoma_) GTEST_SKIP() << "Wine's Tahoma (fonts-wine) is not installed";
   for (const ControlSpec& control : kControls) {

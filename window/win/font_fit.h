@@ -15,12 +15,7 @@ struct TextLayout {
   int ascent;
 };
 
-// The widest that a label's text may be, in pixels at `dpi_x`: its box's width for a wrapping
-// label; for a label sized to its text, the room up to the next control on its right, or the
-// window's edge, less a small gap.
-int WidthLimit(const ControlSpec& label, int dpi_x);
-
-// True when `text` shows whole in the label's box: no wider than WidthLimit, and every line's
+// True when `text` shows whole in the label's box: no wider than LabelWidthLimit, and every line's
 // baseline inside the box's height. The last line's descenders may be cut: the table's
 // one-line boxes are shorter than a line even in the font they were drawn for.
 bool TextFits(const ControlSpec& label, const TextLayout& text, int dpi_x, int dpi_y);

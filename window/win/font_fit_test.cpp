@@ -10,25 +10,6 @@ namespace {
 
 constexpr int kDpi = 96;
 
-TEST(WidthLimit, WrappingLabelsTheirBoxOneLineLabelsTheRoomBesideThem) {
-  struct Case {
-    std::string_view label;
-    int dpi;
-    int pixels;
-  };
-  const Case cases[] = {
-      {"Label2", kDpi, 293},   // the box
-      {"Label5", kDpi, 53},    // the box, though "Warning:" has room to its right
-      {"Label1", kDpi, 67},    // up to the link beside it: 1050 twips, less the gap
-      {"Label10", kDpi, 231},  // up to the window's edge: 3510 twips, less the gap
-      {"Label6", kDpi, 299},   // nothing beside it on its row
-      {"Label1", 144, 102},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(WidthLimit(Control(c.label), c.dpi), c.pixels) << c.label << " at " << c.dpi;
-  }
-}
-
 TEST(TextFits, EveryLineNeedsItsBaselineInsideTheBox) {
   // Sizes as GDI measures them under Wine: its Tahoma at 11 and 10 pixels has lines of 13 and
   // 12 pixels with ascents of 11 and 10.

@@ -19,19 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+using testing::ListAll;
 using testing::TestFolder;
 using Names = std::vector<std::string>;
-
-Names ListAll(std::string_view pattern, unsigned mask) {
-  FileListing listing;
-  Names names;
-  for (ListResult entry = listing.ListFirst(pattern, mask); !entry.name.empty();
-       entry = listing.ListNext()) {
-    names.push_back(entry.name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(FileListingPosix, LeadingDotHidesAFileButNotTheFolderEntries) {
   TestFolder folder;

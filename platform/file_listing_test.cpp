@@ -13,22 +13,9 @@
 namespace kestrova {
 namespace {
 
+using testing::ListAll;
 using testing::TestFolder;
 using Names = std::vector<std::string>;
-
-// Every name of a listing, sorted (readdir's order is the file system's); fails the test on
-// a listing error.
-Names ListAll(std::string_view pattern, unsigned mask) {
-  FileListing listing;
-  Names names;
-  for (ListResult entry = listing.ListFirst(pattern, mask); !entry.name.empty();
-       entry = listing.ListNext()) {
-    EXPECT_FALSE(entry.error) << entry.error.message();
-    names.push_back(entry.name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 // A Winks folder with one file of each kind, and names that "*.dat" must not take.
 class WinksFolder : public ::testing::Test {

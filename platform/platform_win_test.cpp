@@ -19,18 +19,8 @@
 namespace kestrova {
 namespace {
 
+using testing::ListAll;
 using testing::TestFolder;
-
-std::vector<std::string> ListAll(std::string_view pattern, unsigned mask) {
-  std::vector<std::string> names;
-  FileListing listing;
-  for (ListResult entry = listing.ListFirst(pattern, mask); !entry.name.empty();
-       entry = listing.ListNext()) {
-    names.push_back(entry.name);
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 TEST(Win32Listing, LongNamesDecideNotTheShellsShortAliases) {
   TestFolder folder;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kestrova::testing {
 
@@ -38,5 +39,9 @@ class TestFolder {
  private:
   std::filesystem::path path_;
 };
+
+// Every name that a listing of `pattern` with `attribute_mask` yields, sorted (the order of a
+// folder's entries is the file system's). A listing error fails the calling test.
+std::vector<std::string> ListAll(std::string_view pattern, unsigned attribute_mask);
 
 }  // namespace kestrova::testing

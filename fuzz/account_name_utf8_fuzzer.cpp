@@ -6,36 +6,10 @@
 #include <string>
 
 #include "fuzz/account_number_checks.h"
+#include "fuzz/utf8_writer.h"
+#include "platform/utf16.h"
 
 namespace {
-
-void AppendUtf8(char32_t c, std::string& out) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-void AppendUtf16(char32_t c, std::u16string& out) {
-  if (c < 0x10000) {
-    out += static_cast<char16_t>(c);
-  } else {
-    c -= 0x10000;
-    out += static_cast<char16_t>(0xD800 + (c >> 10));
-    out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
-  }
-}
 
 // Three bytes a character, the first byte picking the range so that short inputs reach ASCII,
 // the BMP and the astral planes alike.
@@ -61,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i + 3 <= size; i += 3) {
     const char32_t c = CodePoint(data + i);
     AppendUtf8(c, name);
-    AppendUtf16(c, units);
+    kestrova::AppendUtf16(units, c);
   }
   FUZZ_CHECK(kestrova::ToUtf16(name) == units);
   // Simple case mapping changes units one for one.

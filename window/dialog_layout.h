@@ -36,7 +36,7 @@ inline constexpr Rgb kBlue{0, 0, 255};
 // One control. A label with `auto_size` shows its text on one line and takes the text's width;
 // any other label wraps its text at word boundaries within its box. `coloured` says whether
 // `colour` replaces the theme's text colour.
-struct ControlSpec {
+struct ControlEntry {
   std::string_view name;
   ControlKind kind;
   int tab_index;
@@ -51,7 +51,7 @@ struct ControlSpec {
 };
 
 // The controls in tab order. Labels take no focus: Tab moves between txtEmail and Command1.
-inline constexpr std::array<ControlSpec, 9> kControls{{
+inline constexpr std::array<ControlEntry, 9> kControls{{
     {"Label10", ControlKind::kLabel, 0, 1170, 2820, 1590, 195, WebSiteAddress, false, true,
      true, kBlue, true, kLinkTooltip},
     {"Label1", ControlKind::kLabel, 1, 120, 2820, 975, 195, "\u00A9 2005-2026", false, false,
@@ -72,8 +72,8 @@ inline constexpr std::array<ControlSpec, 9> kControls{{
 }};
 
 // The control named `name`; the name must be one of the table's.
-constexpr const ControlSpec& Control(std::string_view name) {
-  for (const ControlSpec& control : kControls) {
+constexpr const ControlEntry& Control(std::string_view name) {
+  for (const ControlEntry& control : kControls) {
     if (control.name == name) return control;
   }
   return kControls[0];  // not reached for the table's own names
@@ -86,9 +86,9 @@ constexpr int TwipsToPixels(int twips, int dpi) {
 
 // Twips from a control's left edge to the nearest control beside it on the right, or to the
 // window's edge.
-constexpr int RoomToTheRight(const ControlSpec& control) {
+constexpr int RoomToTheRight(const ControlEntry& control) {
   int right = kClientWidthTwips;
-  for (const ControlSpec& other : kControls) {
+  for (const ControlEntry& other : kControls) {
     const bool same_row = control.top < other.top + other.height &&
                           other.top < control.top + control.height;
     if (other.left > control.left && same_row && other.left < right) right = other.left;
@@ -102,7 +102,7 @@ inline constexpr int kAutoSizeGapPixels = 3;
 // The widest, in pixels at `dpi`, that a label's text may be drawn: its box for a wrapping
 // label; for a label sized to its text (whose width in the table is only the designed one),
 // the room beside it less a small gap.
-constexpr int LabelWidthLimit(const ControlSpec& label, int dpi) {
+constexpr int LabelWidthLimit(const ControlEntry& label, int dpi) {
   if (!label.auto_size) return TwipsToPixels(label.width, dpi);
   return TwipsToPixels(RoomToTheRight(label), dpi) - kAutoSizeGapPixels;
 }

@@ -9,7 +9,7 @@ namespace kestrova {
 namespace {
 
 TEST(DialogLayout, EveryControlLiesInsideTheClientArea) {
-  for (const ControlSpec& control : kControls) {
+  for (const ControlEntry& control : kControls) {
     EXPECT_GE(control.left, 0) << control.name;
     EXPECT_GE(control.top, 0) << control.name;
     EXPECT_LE(control.left + control.width, kClientWidthTwips) << control.name;
@@ -49,11 +49,11 @@ TEST(DialogLayout, TextsStandAsTheWindowShowsThem) {
 }
 
 TEST(DialogLayout, StylesOfTheLinkTheWarningAndTheCaption) {
-  const ControlSpec& link = Control("Label10");
+  const ControlEntry& link = Control("Label10");
   EXPECT_TRUE(link.underline && link.coloured && link.auto_size);
   EXPECT_EQ(link.colour.red + link.colour.green, 0);
   EXPECT_EQ(link.colour.blue, 255);
-  const ControlSpec& warning = Control("Label5");
+  const ControlEntry& warning = Control("Label5");
   EXPECT_TRUE(warning.bold && warning.coloured);
   EXPECT_EQ(warning.colour.red, 255);
   EXPECT_EQ(warning.colour.green + warning.colour.blue, 0);

@@ -95,21 +95,21 @@ TEST(MainWindow, ShowsTheTableAsAFixedCentredDialog) {
   const std::vector<HWND> children = Children(window);
   ASSERT_EQ(children.size(), kControls.size());
   for (size_t i = 0; i < kControls.size(); ++i) {
-    const ControlSpec& spec = kControls[i];
-    SCOPED_TRACE(std::string(spec.name));
-    const wchar_t* expected_class = spec.kind == ControlKind::kTextBox ? L"Edit"
-                                    : spec.kind == ControlKind::kButton ? L"Button"
+    const ControlEntry& entry = kControls[i];
+    SCOPED_TRACE(std::string(entry.name));
+    const wchar_t* expected_class = entry.kind == ControlKind::kTextBox ? L"Edit"
+                                    : entry.kind == ControlKind::kButton ? L"Button"
                                                                         : L"Static";
     EXPECT_EQ(_wcsicmp(ClassOf(children[i]).c_str(), expected_class), 0) << ClassOf(children[i]);
-    EXPECT_EQ(TextOf(children[i]), Wide(spec.text));
+    EXPECT_EQ(TextOf(children[i]), Wide(entry.text));
     RECT place = {};
     GetWindowRect(children[i], &place);
     MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&place), 2);
-    EXPECT_EQ(place.left, MulDiv(spec.left, dpi_x, kTwipsPerInch));
-    EXPECT_EQ(place.top, MulDiv(spec.top, dpi_y, kTwipsPerInch));
-    if (!spec.auto_size) {
-      EXPECT_EQ(place.right - place.left, MulDiv(spec.width, dpi_x, kTwipsPerInch));
-      EXPECT_EQ(place.bottom - place.top, MulDiv(spec.height, dpi_y, kTwipsPerInch));
+    EXPECT_EQ(place.left, MulDiv(entry.left, dpi_x, kTwipsPerInch));
+    EXPECT_EQ(place.top, MulDiv(entry.top, dpi_y, kTwipsPerInch));
+    if (!entry.auto_size) {
+      EXPECT_EQ(place.right - place.left, MulDiv(entry.width, dpi_x, kTwipsPerInch));
+      EXPECT_EQ(place.bottom - place.top, MulDiv(entry.height, dpi_y, kTwipsPerInch));
     } else {
       EXPECT_LE(place.right, client.right) << "a one-line label runs off the window";
     }

@@ -24,11 +24,11 @@ constexpr int kGapPixels = 3;
 // The dialog's font at `height` pixels, selected into a screen DC for as long as it lives.
 class DialogFont {
  public:
-  DialogFont(int height, const ControlSpec& spec) : dc_(GetDC(nullptr)) {
+  DialogFont(int height, const ControlEntry& entry) : dc_(GetDC(nullptr)) {
     LOGFONTW description = {};
     description.lfHeight = -height;
-    description.lfWeight = spec.bold ? FW_BOLD : FW_NORMAL;
-    description.lfUnderline = spec.underline;
+    description.lfWeight = entry.bold ? FW_BOLD : FW_NORMAL;
+    description.lfUnderline = entry.underline;
     description.lfCharSet = DEFAULT_CHARSET;
     description.lfQuality = DEFAULT_QUALITY;
     Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
@@ -95,12 +95,12 @@ std::vector<std::string> CutOff(const std::vector<HWND>& children, HWND window, 
   GetClientRect(window, &client);
   std::vector<std::string> cut;
   for (size_t i = 0; i < kControls.size(); ++i) {
-    const ControlSpec& spec = kControls[i];
-    if (spec.kind != ControlKind::kLabel) continue;
-    const DialogFont font(height, spec);
+    const ControlEntry& entry = kControls[i];
+    if (entry.kind != ControlKind::kLabel) continue;
+    const DialogFont font(height, entry);
     const RECT place = PlaceOf(children[i], window);
     bool shows = true;
-    if (spec.auto_size) {
+    if (entry.auto_size) {
       LONG right = client.right;
       for (HWND other : children) {
         const RECT beside = PlaceOf(other, window);
@@ -108,15 +108,15 @@ std::vector<std::string> CutOff(const std::vector<HWND>& children, HWND window, 
           right = std::min(right, beside.left);
         }
       }
-      shows = place.left + font.LineSize(Wide(spec.text)).cx + kGapPixels <= right;
+      shows = place.left + font.LineSize(Wide(entry.text)).cx + kGapPixels <= right;
     } else {
       const LONG width = place.right - place.left, box_height = place.bottom - place.top;
-      const RECT text = font.Wrapped(Wide(spec.text), width);
+      const RECT text = font.Wrapped(Wide(entry.text), width);
       const LONG line = font.metrics().tmHeight;
       const LONG lines = (text.bottom + line - 1) / line;
       shows = text.right <= width && (lines - 1) * line + font.metrics().tmAscent <= box_height;
     }
-    if (!shows) cut.emplace_back(spec.name);
+    if (!shows) cut.emplace_back(entry.name);
   }
   return cut;
 }

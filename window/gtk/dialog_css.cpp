@@ -40,7 +40,7 @@ std::string DialogCss(std::string_view font_family, double font_points) {
   css += font_family;
   css += "; font-size: " + Number(font_points) + "pt; }\n";
   css += kFittedWidgets;
-  for (const ControlSpec& control : kControls) {
+  for (const ControlEntry& control : kControls) {
     if (!control.bold && !control.underline && !control.coloured) continue;
     // "label" reaches the text of a control that wraps its label in another widget.
     const std::string id = "#" + std::string(control.name);

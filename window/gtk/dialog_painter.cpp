@@ -10,7 +10,7 @@ namespace kestrova::gtk {
 namespace {
 
 // A label that either wraps within its box or, sized to its text, stays on one line.
-GtkWidget* MakeLabel(const ControlSpec& control, int dpi) {
+GtkWidget* MakeLabel(const ControlEntry& control, int dpi) {
   const std::string text(control.text);
   GtkWidget* widget = gtk_label_new(text.c_str());
   GtkLabel* label = GTK_LABEL(widget);
@@ -28,7 +28,7 @@ GtkWidget* MakeLabel(const ControlSpec& control, int dpi) {
 }
 
 // The link: a flat link button, which screen readers can press but which takes no focus.
-GtkWidget* MakeLink(const ControlSpec& control) {
+GtkWidget* MakeLink(const ControlEntry& control) {
   const std::string text(control.text);
   GtkWidget* widget = gtk_link_button_new_with_label(text.c_str(), text.c_str());
   gtk_widget_set_can_focus(widget, FALSE);
@@ -41,7 +41,7 @@ GtkWidget* MakeLink(const ControlSpec& control) {
   return widget;
 }
 
-GtkWidget* MakeTextBox(const ControlSpec& control, int dpi) {
+GtkWidget* MakeTextBox(const ControlEntry& control, int dpi) {
   GtkWidget* widget = gtk_entry_new();
   const std::string text(control.text);
   gtk_entry_set_text(GTK_ENTRY(widget), text.c_str());
@@ -51,14 +51,14 @@ GtkWidget* MakeTextBox(const ControlSpec& control, int dpi) {
   return widget;
 }
 
-GtkWidget* MakeButton(const ControlSpec& control, int dpi) {
+GtkWidget* MakeButton(const ControlEntry& control, int dpi) {
   GtkWidget* widget = gtk_button_new_with_mnemonic(MnemonicText(control.text).c_str());
   gtk_widget_set_size_request(widget, TwipsToPixels(control.width, dpi),
                               TwipsToPixels(control.height, dpi));
   return widget;
 }
 
-GtkWidget* MakeControl(const ControlSpec& control, int dpi, std::string_view link_name) {
+GtkWidget* MakeControl(const ControlEntry& control, int dpi, std::string_view link_name) {
   switch (control.kind) {
     case ControlKind::kTextBox:
       return MakeTextBox(control, dpi);
@@ -127,7 +127,7 @@ PaintedDialog PaintDialog(int dpi, std::string_view link_name) {
   gtk_container_add(GTK_CONTAINER(window), layout);
 
   for (std::size_t i = 0; i < kControls.size(); ++i) {
-    const ControlSpec& control = kControls[i];
+    const ControlEntry& control = kControls[i];
     GtkWidget* widget = MakeControl(control, dpi, link_name);
     gtk_widget_set_name(widget, std::string(control.name).c_str());
     if (!control.tooltip.empty()) {

@@ -10,7 +10,7 @@ constexpr double kSmallestPoints = 6.0;
 constexpr double kStepPoints = 0.25;
 }  // namespace
 
-bool LabelFits(PangoContext* context, const ControlSpec& label, const std::string& family,
+bool LabelFits(PangoContext* context, const ControlEntry& label, const std::string& family,
                double points, int dpi) {
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, family.c_str());
@@ -37,9 +37,10 @@ bool LabelFits(PangoContext* context, const ControlSpec& label, const std::strin
 
 double FitFontPoints(PangoContext* context, const std::string& family, double points, int dpi) {
   for (double size = points; size > kSmallestPoints; size -= kStepPoints) {
-    const bool all_fit = std::all_of(kControls.begin(), kControls.end(), [&](const ControlSpec& c) {
-      return c.kind != ControlKind::kLabel || LabelFits(context, c, family, size, dpi);
-    });
+    const bool all_fit =
+        std::all_of(kControls.begin(), kControls.end(), [&](const ControlEntry& c) {
+          return c.kind != ControlKind::kLabel || LabelFits(context, c, family, size, dpi);
+        });
     if (all_fit) return size;
   }
   return kSmallestPoints;

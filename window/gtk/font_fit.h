@@ -12,7 +12,7 @@ namespace kestrova::gtk {
 // True when the label's text, drawn in `context` with `family` at `points`, fits its box at
 // `dpi`: a wrapping label within its box's width and height, a label sized to its text on one
 // line within its box's height and its room to the right.
-bool LabelFits(PangoContext* context, const ControlSpec& label, const std::string& family,
+bool LabelFits(PangoContext* context, const ControlEntry& label, const std::string& family,
                double points, int dpi);
 
 // `points` when every label fits at that size; otherwise the largest size, a quarter point at

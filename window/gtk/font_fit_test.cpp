@@ -28,7 +28,7 @@ bool FontFitTest::tahoma_ = false;
 
 TEST_F(FontFitTest, TahomaKeepsTheTableSize) {
   if (!tahoma_) GTEST_SKIP() << "Wine's Tahoma (fonts-wine) is not installed";
-  for (const ControlSpec& control : kControls) {
+  for (const ControlEntry& control : kControls) {
     if (control.kind != ControlKind::kLabel) continue;
     EXPECT_TRUE(LabelFits(context_, control, "Tahoma", kFontPoints, kDpi)) << control.name;
   }
@@ -44,7 +44,7 @@ TEST_F(FontFitTest, AWiderFontShrinksToTheLargestSizeThatFits) {
   EXPECT_LT(points, kFontPoints);
   EXPECT_GE(points, 6.5) << "the text would be too small to read";
   bool one_fails_above = false;
-  for (const ControlSpec& control : kControls) {
+  for (const ControlEntry& control : kControls) {
     if (control.kind != ControlKind::kLabel) continue;
     EXPECT_TRUE(LabelFits(context_, control, family, points, kDpi)) << control.name;
     one_fails_above |= !LabelFits(context_, control, family, points + 0.25, kDpi);

@@ -19,8 +19,8 @@ struct Kind {
   DWORD extended_style;
 };
 
-Kind KindOf(const ControlSpec& spec) {
-  switch (spec.kind) {
+Kind KindOf(const ControlEntry& entry) {
+  switch (entry.kind) {
     case ControlKind::kTextBox:
       return {L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::kButton:
@@ -28,8 +28,8 @@ Kind KindOf(const ControlSpec& spec) {
     case ControlKind::kLabel:
       break;
   }
-  const DWORD wrapping = spec.auto_size ? SS_LEFTNOWORDWRAP : SS_LEFT;
-  const DWORD notify = spec.tooltip.empty() ? 0 : SS_NOTIFY;
+  const DWORD wrapping = entry.auto_size ? SS_LEFTNOWORDWRAP : SS_LEFT;
+  const DWORD notify = entry.tooltip.empty() ? 0 : SS_NOTIFY;
   return {L"STATIC", wrapping | SS_NOPREFIX | notify, 0};
 }
 
@@ -60,26 +60,26 @@ void DialogControls::Create(HWND parent, HINSTANCE instance, SIZE dpi) {
   }
 }
 
-HWND DialogControls::CreateControl(const ControlSpec& spec, HWND parent, HINSTANCE instance,
+HWND DialogControls::CreateControl(const ControlEntry& entry, HWND parent, HINSTANCE instance,
                                    SIZE dpi) {
-  const Kind kind = KindOf(spec);
-  const std::wstring text = Widen(spec.text);
+  const Kind kind = KindOf(entry);
+  const std::wstring text = Widen(entry.text);
   const HWND control = CreateWindowExW(
       kind.extended_style, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-      TwipsToPixels(spec.left, dpi.cx), TwipsToPixels(spec.top, dpi.cy),
-      TwipsToPixels(spec.width, dpi.cx), TwipsToPixels(spec.height, dpi.cy), parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(spec))), instance, nullptr);
+      TwipsToPixels(entry.left, dpi.cx), TwipsToPixels(entry.top, dpi.cy),
+      TwipsToPixels(entry.width, dpi.cx), TwipsToPixels(entry.height, dpi.cy), parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(entry))), instance, nullptr);
   SendMessageW(control, WM_SETFONT,
-               reinterpret_cast<WPARAM>(Font(spec.bold, spec.underline)), FALSE);
-  if (spec.kind == ControlKind::kTextBox) {
+               reinterpret_cast<WPARAM>(Font(entry.bold, entry.underline)), FALSE);
+  if (entry.kind == ControlKind::kTextBox) {
     SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the system allows
   }
-  if (spec.auto_size) {
+  if (entry.auto_size) {
     const SIZE size = TextSize(control, text);
     SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (!spec.tooltip.empty()) AddTooltip(parent, instance, control, spec.tooltip);
+  if (!entry.tooltip.empty()) AddTooltip(parent, instance, control, entry.tooltip);
   return control;
 }
 
@@ -114,16 +114,16 @@ HWND DialogControls::Handle(std::string_view name) const {
   return nullptr;
 }
 
-const ControlSpec* DialogControls::SpecOf(HWND control) const {
+const ControlEntry* DialogControls::EntryOf(HWND control) const {
   for (size_t i = 0; i < kControls.size(); ++i) {
     if (handles_[i] == control && control) return &kControls[i];
   }
   return nullptr;
 }
 
-const ControlSpec* DialogControls::SpecOfId(int id) const {
-  for (const ControlSpec& spec : kControls) {
-    if (IdOf(spec) == id) return &spec;
+const ControlEntry* DialogControls::EntryOfId(int id) const {
+  for (const ControlEntry& entry : kControls) {
+    if (IdOf(entry) == id) return &entry;
   }
   return nullptr;
 }

@@ -26,15 +26,15 @@ class DialogControls {
   // The child window of the control named `name`.
   HWND Handle(std::string_view name) const;
   // The table entry of a child window, or null for a window that is not one of ours.
-  const ControlSpec* SpecOf(HWND control) const;
+  const ControlEntry* EntryOf(HWND control) const;
   // The command id of a control; none is IDOK or IDCANCEL, which the dialog keys send.
-  static int IdOf(const ControlSpec& spec) { return kFirstId + spec.tab_index; }
-  const ControlSpec* SpecOfId(int id) const;
+  static int IdOf(const ControlEntry& entry) { return kFirstId + entry.tab_index; }
+  const ControlEntry* EntryOfId(int id) const;
 
  private:
   static constexpr int kFirstId = 100;
 
-  HWND CreateControl(const ControlSpec& spec, HWND parent, HINSTANCE instance, SIZE dpi);
+  HWND CreateControl(const ControlEntry& entry, HWND parent, HINSTANCE instance, SIZE dpi);
   HFONT Font(bool bold, bool underline);
   void AddTooltip(HWND parent, HINSTANCE instance, HWND control, std::string_view text);
 

@@ -5,7 +5,7 @@
 
 namespace kestrova {
 
-bool TextFits(const ControlSpec& label, const TextLayout& text, int dpi_x, int dpi_y) {
+bool TextFits(const ControlEntry& label, const TextLayout& text, int dpi_x, int dpi_y) {
   if (text.line_height <= 0) return false;
   const int lines = std::max(1, (text.height + text.line_height - 1) / text.line_height);
   const int last_baseline = (lines - 1) * text.line_height + text.ascent;

@@ -18,7 +18,7 @@ struct TextLayout {
 // True when `text` shows whole in the label's box: no wider than LabelWidthLimit, and every line's
 // baseline inside the box's height. The last line's descenders may be cut: the table's
 // one-line boxes are shorter than a line even in the font they were drawn for.
-bool TextFits(const ControlSpec& label, const TextLayout& text, int dpi_x, int dpi_y);
+bool TextFits(const ControlEntry& label, const TextLayout& text, int dpi_x, int dpi_y);
 
 // `height` when `fits(height)`; otherwise the largest height below it, one pixel at a time,
 // for which `fits` holds, or `floor` when none above `floor` does. Never more than `height`.

@@ -16,7 +16,7 @@ constexpr int kSmallestHeight = 8;
 
 // The label's text laid out in the dialog font at `height`, wrapped at its box's width or on
 // one line, with the flags the static control draws it with.
-TextLayout Measure(HDC dc, const ControlSpec& label, int height, SIZE dpi) {
+TextLayout Measure(HDC dc, const ControlEntry& label, int height, SIZE dpi) {
   const HFONT font = CreateDialogFont(height, label.bold, label.underline);
   const HGDIOBJ old_font = SelectObject(dc, font);
   TEXTMETRICW metrics = {};
@@ -50,7 +50,7 @@ int FitDialogFontHeight(SIZE dpi) {
   const HDC screen = GetDC(nullptr);
   const int height = static_cast<int>(std::lround(kFontPoints * dpi.cy / 72));
   const int fitted = FitFontHeight(height, kSmallestHeight, [&](int size) {
-    return std::all_of(kControls.begin(), kControls.end(), [&](const ControlSpec& control) {
+    return std::all_of(kControls.begin(), kControls.end(), [&](const ControlEntry& control) {
       return control.kind != ControlKind::kLabel ||
              TextFits(control, Measure(screen, control, size, dpi), dpi.cx, dpi.cy);
     });

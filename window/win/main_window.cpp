@@ -117,9 +117,9 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void MainWindow::OnCommand(int id, int code) {
   // IDOK and IDCANCEL, which Enter and Esc send, belong to no control and do nothing.
-  const ControlSpec* spec = controls_.SpecOfId(id);
-  if (!spec) return;
-  if (spec->name == "Command1" && code == BN_CLICKED) {
+  const ControlEntry* entry = controls_.EntryOfId(id);
+  if (!entry) return;
+  if (entry->name == "Command1" && code == BN_CLICKED) {
     // The boxes are modal, but a click posted while one is up would still arrive inside it.
     if (in_command_) return;
     in_command_ = true;
@@ -129,15 +129,15 @@ void MainWindow::OnCommand(int id, int code) {
         GetWindowTextW(text_box, text.data(), static_cast<int>(text.size()))));
     form_.Command1_Click(Narrow(text));
     in_command_ = false;
-  } else if (spec->name == "Label10" && code == STN_CLICKED) {
+  } else if (entry->name == "Label10" && code == STN_CLICKED) {
     form_.Label10_Click();
   }
 }
 
 LRESULT MainWindow::OnColour(HDC dc, HWND control) {
-  const ControlSpec* spec = controls_.SpecOf(control);
-  if (spec && spec->coloured) {
-    SetTextColor(dc, RGB(spec->colour.red, spec->colour.green, spec->colour.blue));
+  const ControlEntry* entry = controls_.EntryOf(control);
+  if (entry && entry->coloured) {
+    SetTextColor(dc, RGB(entry->colour.red, entry->colour.green, entry->colour.blue));
   }
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));

@@ -6,6 +6,7 @@
 
 #include "platform/folder_search_win.h"
 #include "platform/wide_text_win.h"
+#include "platform/wildcard.h"
 
 namespace kestrova {
 
@@ -13,7 +14,7 @@ DeleteReport DeleteMatching(std::string_view pattern) {
   DeleteReport report;
   // A bare folder path would list every entry; deleting a whole folder's files is never what
   // a caller that left out the name pattern meant.
-  if (SplitPattern(pattern).names.empty()) {
+  if (SplitPattern(pattern).name_pattern.empty()) {
     report.listing_error = std::error_code(ERROR_INVALID_NAME, std::system_category());
     return report;
   }

@@ -21,19 +21,15 @@ std::error_code LastError() {
 
 }  // namespace
 
-PatternParts SplitPattern(std::string_view pattern) {
-  const size_t cut = pattern.find_last_of("\\/");
-  if (cut == std::string_view::npos) return {std::string(), std::string(pattern)};
-  return {std::string(pattern.substr(0, cut + 1)), std::string(pattern.substr(cut + 1))};
-}
-
 std::error_code FolderSearch::Open(std::string_view pattern) {
   Close();
-  parts_ = SplitPattern(pattern);
+  const PatternParts parts = SplitPattern(pattern);
+  folder_ = parts.folder_text;
+  name_pattern_ = parts.name_pattern;
   // The system is asked for every entry and the names are matched here, on the long name:
   // its own matching also tries each file's 8.3 alias, so "*.dat" would take "x.data" through
   // "X~1.DAT", and it gives '<', '>' and '"' meanings of their own.
-  const std::wstring query = Widen(parts_.folder) + L"*";
+  const std::wstring query = Widen(folder_) + L"*";
   handle_ = FindFirstFileW(query.c_str(), &pending_);
   if (handle_ != INVALID_HANDLE_VALUE) {
     has_pending_ = true;
@@ -53,7 +49,7 @@ std::error_code FolderSearch::Open(std::string_view pattern) {
 bool FolderSearch::Next(WIN32_FIND_DATAW& entry, std::error_code& error) {
   error.clear();
   while (Advance(entry, error)) {
-    if (parts_.names.empty() || WildcardMatch(parts_.names, Narrow(entry.cFileName))) {
+    if (name_pattern_.empty() || WildcardMatch(name_pattern_, Narrow(entry.cFileName))) {
       return true;
     }
   }

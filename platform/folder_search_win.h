@@ -10,14 +10,6 @@
 
 namespace kestrova {
 
-// Splits a listing pattern into its folder (up to and including the last backslash, or
-// slash) and its name pattern; an empty name pattern means every entry.
-struct PatternParts {
-  std::string folder;
-  std::string names;
-};
-PatternParts SplitPattern(std::string_view pattern);
-
 class FolderSearch {
  public:
   FolderSearch() = default;
@@ -32,12 +24,13 @@ class FolderSearch {
   bool Next(WIN32_FIND_DATAW& entry, std::error_code& error);
   void Close();
 
-  const std::string& folder() const { return parts_.folder; }
+  const std::string& folder() const { return folder_; }
 
  private:
   bool Advance(WIN32_FIND_DATAW& entry, std::error_code& error);
 
-  PatternParts parts_;
+  std::string folder_;
+  std::string name_pattern_;  // empty: every entry
   HANDLE handle_ = INVALID_HANDLE_VALUE;
   bool has_pending_ = false;  // the entry that FindFirstFileW gave is still to be looked at
   WIN32_FIND_DATAW pending_ = {};

@@ -26,12 +26,6 @@ bool IsDotOrDotDot(const char* name) {
 
 }  // namespace
 
-PatternParts SplitPattern(std::string_view pattern) {
-  const std::size_t separator = pattern.find_last_of("\\/");
-  if (separator == std::string_view::npos) return {{}, pattern};
-  return {pattern.substr(0, separator + 1), pattern.substr(separator + 1)};
-}
-
 FolderStream::~FolderStream() {
   if (dir_ != nullptr) ::closedir(dir_);
 }

@@ -10,14 +10,6 @@
 
 namespace kestrova {
 
-// A pattern cut at its last backslash (or slash): the folder text, separator included, and the
-// name pattern after it (empty for a pattern that ends in a separator).
-struct PatternParts {
-  std::string_view folder_text;
-  std::string_view name_pattern;
-};
-PatternParts SplitPattern(std::string_view pattern);
-
 // An open folder, read lazily with readdir.
 class FolderStream {
  public:

@@ -106,6 +106,12 @@ std::u32string LowerCharacters(std::string_view utf8) {
 
 }  // namespace
 
+PatternParts SplitPattern(std::string_view pattern) {
+  const std::size_t separator = pattern.find_last_of("\\/");
+  if (separator == std::string_view::npos) return {{}, pattern};
+  return {pattern.substr(0, separator + 1), pattern.substr(separator + 1)};
+}
+
 bool WildcardMatch(std::string_view pattern, std::string_view name) {
   if (IsAscii(pattern) && IsAscii(name)) {
     return GreedyMatch(pattern, name,

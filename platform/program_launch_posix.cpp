@@ -10,6 +10,8 @@
 #include <string>
 #include <thread>
 
+#include "platform/ascii.h"
+
 extern char** environ;
 
 namespace kestrova {
@@ -18,16 +20,6 @@ namespace {
 // The desktop's opener of web addresses and files stands in for the Windows shell.
 constexpr std::string_view kShellProgram = "explorer.exe";
 constexpr char kOpener[] = "xdg-open";
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
-
-bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-  }
-  return true;
-}
 
 // The child starts with no blocked signals and default handlers, whatever the toolkit set up.
 struct SpawnAttributes {

@@ -3,14 +3,13 @@
 
 #include <windows.h>
 
+#include "platform/utf16.h"
 #include "platform/wide_text_win.h"
 
 namespace kestrova {
 namespace {
 
 constexpr std::int16_t kQuestionMark = 63;
-
-bool IsSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
 
 }  // namespace
 

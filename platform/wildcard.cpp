@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "platform/ascii.h"
 #include "platform/text_codes.h"
 #include "platform/utf16.h"
 
@@ -18,8 +19,6 @@ bool IsAscii(std::string_view text) {
   }
   return true;
 }
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 // The greedy-star matcher: on a mismatch it retries from just after the last '*' with that
 // star taking one more character. Each retry moves the name's mark forward, so the work is at

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/wildcard.h"
+#include "platform/ascii.h"
 #include "platform/utf16.h"
 
 namespace kestrova {
@@ -24,8 +25,6 @@ constexpr std::string_view kShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr std::string_view kAppDataValue = "AppData";
 constexpr char16_t kReplacement = 0xFFFD;
-
-char AsciiLower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -37,6 +37,7 @@ TEST(LowerCase, MapsEachCharacterOnItsOwn) {
   const Case cases[] = {
       {u"", u""},
       {u"ABC@Example.COM", u"abc@example.com"},
+      {u"@AZ[`az{", u"@az[`az{"},                  // both ends of A to Z, and their neighbours
       {u"\u00C4\u00D6\u00DC", u"\u00E4\u00F6\u00FC"},
       {u"\u03A3\u0391", u"\u03C3\u03B1"},            // final sigma is not special
       {u"\u00DF", u"\u00DF"},                        // no lower-case change, and no expansion

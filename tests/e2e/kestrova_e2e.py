@@ -411,6 +411,31 @@ class App:
         opener.chmod(0o755)
         return bin_folder
 
+    def _stand_in_browser(self):
+        """XDG data and config folders in which the same recorder is the desktop's handler of
+        web addresses: anything that opens the site through the desktop's own registry, as
+        GTK's link button does by itself, shows up in the launch log beside xdg-open's launches.
+        """
+        data, config = self.work / "xdg-data", self.work / "xdg-config"
+        applications = data / "applications"
+        applications.mkdir(parents=True, exist_ok=True)
+        config.mkdir(exist_ok=True)
+        recorder = self.work / "browser"
+        recorder.write_text(
+            "#!/bin/sh\n"
+            f"printf 'browser\\t%s\\n' \"$1\" >> {shlex.quote(str(self.launch_log))}\n")
+        recorder.chmod(0o755)
+        (applications / "kestrova-test-browser.desktop").write_text(
+            "[Desktop Entry]\nType=Application\nName=Test browser\n"
+            f"Exec={recorder} %u\n"
+            "MimeType=x-scheme-handler/http;x-scheme-handler/https;\n")
+        handlers = ("[Default Applications]\n"
+                    "x-scheme-handler/http=kestrova-test-browser.desktop\n"
+                    "x-scheme-handler/https=kestrova-test-browser.desktop\n")
+        (config / "mimeapps.list").write_text(handlers)
+        (applications / "mimeapps.list").write_text(handlers)
+        return {"XDG_DATA_HOME": str(data), "XDG_CONFIG_HOME": str(config)}
+
     def start(self):
         environment = dict(os.environ)
         environment.update({
@@ -419,6 +444,7 @@ class App:
             "PATH": (f"{self._fake_opener()}:{os.environ.get('PATH', '/usr/bin:/bin')}"
                      if self.opener else str(self._fake_opener())),
         })
+        environment.update(self._stand_in_browser())
         environment.update(self.extra_environment)
         with open(self.output, "ab") as output:
             self.process = subprocess.Popen(self.wrapper + [str(self.build.program)],
@@ -558,6 +584,9 @@ class App:
 
     def box_is_up(self):
         return bool(self._alerts())
+
+    def boxes_up(self):
+        return len(self._alerts())
 
     def settle(self):
         """Waits until the program has handled everything sent to it so far: a round trip

@@ -36,6 +36,20 @@ class DeleteWinksTest(KestrovaTestCase):
                 app.answer("OK")
         self.assertEqual(self.prefix.listing(), before)
 
+    def test_presses_queued_before_the_box_is_up_give_one_box(self):
+        self.prefix.add_winks(NAME, ["a.dat", "b.dat", "c.dat"])
+        before = self.prefix.listing()
+        app = self.start()
+        app.type_name("nobody@example.com")
+        app.press_delete()
+        app.press_delete()
+        self.assertEqual(app.read_box().text, NOT_FOUND)
+        app.settle()
+        self.assertEqual(app.boxes_up(), 1, "a second box is up")
+        app.answer("OK")
+        self.assertTrue(app.no_box(), "a second box followed")
+        self.assertEqual(self.prefix.listing(), before)
+
     def test_fewer_than_two_winks_is_no_winks_and_deletes_nothing(self):
         app = self.start()
         account = self.prefix.add_account(NAME)

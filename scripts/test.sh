@@ -2,10 +2,7 @@
 # Sets up and runs every test: each scripts/test-<part>.sh in turn, then one summary line.
 set -u
 cd "$(dirname "$0")/.."
-parts=(linux)
-for part in e2e windows sanitize fuzz; do
-  [ -x "scripts/test-$part.sh" ] && parts+=("$part")
-done
+parts=(linux e2e windows sanitize fuzz)
 passed=0
 failed=0
 for part in "${parts[@]}"; do

@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/mod_api.h"
+#include "platform/wine_drives_posix.h"
 #include "platform/wine_prefix_posix.h"
+#include "platform/wine_registry_posix.h"
 
 namespace kestrova {
 namespace {

@@ -2,10 +2,9 @@
 // escapes undone.
 #include "platform/wine_registry_posix.h"
 
-#include <glib.h>
-
 #include "platform/ascii.h"
 #include "platform/utf16.h"
+#include "platform/utf8.h"
 
 namespace kestrova {
 namespace {
@@ -13,26 +12,12 @@ namespace {
 constexpr std::string_view kShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr std::string_view kAppDataValue = "AppData";
-constexpr char16_t kReplacement = 0xFFFD;
+constexpr char32_t kReplacement = 0xFFFD;
 
 // Appends the character that starts at `pos` (raw UTF-8; an invalid byte becomes U+FFFD)
 // and moves past it.
 void AppendRawCharacter(std::string_view line, std::size_t& pos, std::u16string& units) {
-  const auto byte = static_cast<unsigned char>(line[pos]);
-  if (byte < 0x80) {
-    units += static_cast<char16_t>(byte);
-    ++pos;
-    return;
-  }
-  const gunichar decoded =
-      g_utf8_get_char_validated(line.data() + pos, static_cast<gssize>(line.size() - pos));
-  if (decoded == static_cast<gunichar>(-1) || decoded == static_cast<gunichar>(-2)) {
-    units += kReplacement;
-    ++pos;
-    return;
-  }
-  AppendUtf16(units, decoded);
-  pos += g_utf8_skip[byte];
+  AppendUtf16(units, NextUtf8CodePoint(line, pos).value_or(kReplacement));
 }
 
 // Reads registry text from `pos` up to the first unescaped `terminator` and moves past it.
@@ -91,10 +76,8 @@ std::optional<std::u16string> ReadEscaped(std::string_view line, std::size_t& po
 std::string ToUtf8(std::u16string_view units) {
   std::string text;
   for (std::size_t i = 0; i < units.size();) {
-    char32_t code_point = NextCodePoint(units, i);
-    if (IsSurrogate(code_point)) code_point = kReplacement;
-    char encoded[6];
-    text.append(encoded, static_cast<std::size_t>(g_unichar_to_utf8(code_point, encoded)));
+    const char32_t code_point = NextCodePoint(units, i);
+    AppendUtf8(text, IsSurrogate(code_point) ? kReplacement : code_point);
   }
   return text;
 }

@@ -67,7 +67,7 @@ std::optional<std::string> DefaultAppData() {
 }  // namespace
 
 void AppDataFolder(NativeWindow /*owner*/, std::string& buffer) {
-  const std::string prefix = WinePrefix();
+  const std::string prefix = PrefixInUse();
   if (prefix.empty() || !IsFolder(prefix)) return;
   std::optional<std::string> folder = RegistryAppData(prefix);
   if (!folder) folder = DefaultAppData();

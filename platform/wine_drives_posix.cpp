@@ -64,7 +64,7 @@ std::optional<std::string> HostPath(std::string_view windows_path) {
     components.push_back(component);
   }
 
-  const std::string prefix = WinePrefix();
+  const std::string prefix = PrefixInUse();
   if (prefix.empty()) return std::nullopt;
   const std::string drive =
       JoinPath(prefix, std::string("dosdevices/") + AsciiLower(windows_path[0]) + ":");

@@ -1,4 +1,4 @@
-// The Wine prefix on Linux: which folder it is.
+// The Wine prefix on Linux: which folder it is, and which one the program works in.
 #include "platform/wine_prefix_posix.h"
 
 #include <pwd.h>
@@ -6,12 +6,22 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace kestrova {
+namespace {
+
+// Set on the window's thread only, like everything else that the file services use.
+std::string& ChosenPrefix() {
+  static std::string chosen;
+  return chosen;
+}
+
+}  // namespace
 
 std::string WinePrefix() {
   if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
-    return prefix;
+    return prefix[0] == '/' ? prefix : "";
   }
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') {
@@ -21,5 +31,12 @@ std::string WinePrefix() {
   if (home == nullptr || *home == '\0') return {};
   return (std::filesystem::path(home) / ".wine").string();
 }
+
+std::string PrefixInUse() {
+  const std::string& chosen = ChosenPrefix();
+  return chosen.empty() ? WinePrefix() : chosen;
+}
+
+void UsePrefix(std::string prefix) { ChosenPrefix() = std::move(prefix); }
 
 }  // namespace kestrova

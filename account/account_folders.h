@@ -37,9 +37,10 @@ class AccountFolders {
   // True when the sign-in name's account folder exists in one of the places, searched in
   // order as they are now; the first that has it wins, and sMessengerPath and sAccountPath
   // then describe that place, which the file services reach from then on. An empty account
-  // folder still counts as found. On false sAccountPath keeps its old value. `error` is set,
-  // and false returned, when no place has the account and a Messenger folder could not be
-  // read; sMessengerPath is then that folder. Before Load, sMessengerPath alone is searched.
+  // folder still counts as found. On false sAccountPath keeps its old value, and the earlier
+  // place stays in use. `error` is set, and false returned, when no place has the account and
+  // a Messenger folder could not be read; sMessengerPath and the place in use are then that
+  // folder's. Before Load, sMessengerPath alone is searched.
   bool FindAccountFolder(std::string_view sSignInName, std::error_code& error);
 
   // Why a place named at start was refused; empty when none was.
@@ -58,6 +59,7 @@ class AccountFolders {
   bool loaded_ = false;
   std::optional<std::string> named_place_;
   AppDataPlaces places_;
+  std::string chosen_place_;  // the place that sMessengerPath describes
   std::vector<std::string> searched_;
 };
 

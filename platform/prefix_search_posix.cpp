@@ -3,7 +3,6 @@
 #include "platform/prefix_search_posix.h"
 
 #include <dirent.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +13,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/wine_prefix_posix.h"
+
 namespace kestrova {
 namespace {
 
@@ -22,16 +23,6 @@ namespace fs = std::filesystem;
 std::string Environment(const char* name) {
   const char* value = std::getenv(name);
   return value != nullptr ? value : "";
-}
-
-std::string HomeFolder() {
-  std::string home = Environment("HOME");
-  if (home.empty()) {
-    if (const passwd* user = ::getpwuid(::getuid()); user != nullptr && user->pw_dir != nullptr) {
-      home = user->pw_dir;
-    }
-  }
-  return home;
 }
 
 // An XDG base folder: the variable when it holds an absolute path (the base-directory rules

@@ -19,16 +19,21 @@ std::string& ChosenPrefix() {
 
 }  // namespace
 
-std::string WinePrefix() {
-  if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
-    return prefix[0] == '/' ? prefix : "";
-  }
+std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') {
     const passwd* user = ::getpwuid(::getuid());
     home = user != nullptr ? user->pw_dir : nullptr;
   }
-  if (home == nullptr || *home == '\0') return {};
+  return home != nullptr ? home : "";
+}
+
+std::string WinePrefix() {
+  if (const char* prefix = std::getenv("WINEPREFIX"); prefix != nullptr && *prefix != '\0') {
+    return prefix[0] == '/' ? prefix : "";
+  }
+  const std::string home = HomeFolder();
+  if (home.empty()) return {};
   return (std::filesystem::path(home) / ".wine").string();
 }
 

@@ -6,6 +6,9 @@
 
 namespace kestrova {
 
+// The user's home folder: $HOME, else the password database's; empty when neither gives one.
+std::string HomeFolder();
+
 // The prefix folder: $WINEPREFIX when set and not empty, else ~/.wine ($HOME, or the password
 // database's home folder when HOME is unset). Empty when neither gives a home, and for a
 // relative $WINEPREFIX, which Wine refuses too.

@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/utf8_writer.h"
-#include "platform/wine_prefix_posix.h"
+#include "platform/wine_registry_posix.h"
 
 namespace {
 

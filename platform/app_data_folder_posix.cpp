@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "platform/mod_api.h"
+#include "platform/wine_drives_posix.h"
 #include "platform/wine_prefix_posix.h"
+#include "platform/wine_registry_posix.h"
 
 namespace kestrova {
 namespace {
@@ -65,7 +67,7 @@ std::optional<std::string> DefaultAppData() {
 }  // namespace
 
 void AppDataFolder(NativeWindow /*owner*/, std::string& buffer) {
-  const std::string prefix = WinePrefix();
+  const std::string prefix = PrefixInUse();
   if (prefix.empty() || !IsFolder(prefix)) return;
   std::optional<std::string> folder = RegistryAppData(prefix);
   if (!folder) folder = DefaultAppData();

@@ -1,4 +1,5 @@
-// Letter case of ASCII text, for names whose case never matters (commands, registry keys).
+// ASCII text: letter case, for names whose case never matters (commands, registry keys), and
+// hex digits.
 #pragma once
 
 #include <cstddef>
@@ -14,6 +15,14 @@ constexpr bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
   }
   return true;
+}
+
+// The value of a hex digit, either case; -1 for any other character.
+constexpr int HexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
 }  // namespace kestrova

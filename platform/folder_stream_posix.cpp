@@ -11,7 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/wine_prefix_posix.h"
+#include "platform/dos_attrib_posix.h"
+#include "platform/wine_drives_posix.h"
 
 namespace kestrova {
 namespace {

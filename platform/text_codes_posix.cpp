@@ -10,23 +10,13 @@
 #include <mutex>
 
 #include "platform/utf16.h"
+#include "platform/utf8.h"
 
 namespace kestrova {
 namespace {
 
 constexpr std::int16_t kNoCharacter = '?';
-
-// One run of text without NUL bytes, which GLib's converters would take for the end.
-void AppendConverted(std::string_view utf8, std::u16string& units) {
-  gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
-  glong written = 0;
-  gunichar2* converted = g_utf8_to_utf16(valid, -1, nullptr, &written, nullptr);
-  if (converted != nullptr) {
-    units.append(reinterpret_cast<const char16_t*>(converted), static_cast<std::size_t>(written));
-  }
-  g_free(converted);
-  g_free(valid);
-}
+constexpr char32_t kReplacement = 0xFFFD;
 
 // The code of one unit, asked of iconv: a character Windows-1252 lacks, and a surrogate
 // (which is no character at all), give '?'.
@@ -75,12 +65,8 @@ const std::array<std::int16_t, 0x10000>& CodeTable() {
 std::u16string ToUtf16(std::string_view utf8) {
   std::u16string units;
   units.reserve(utf8.size());
-  for (;;) {
-    const std::size_t nul = utf8.find('\0');
-    AppendConverted(utf8.substr(0, nul), units);
-    if (nul == std::string_view::npos) break;
-    units += u'\0';
-    utf8.remove_prefix(nul + 1);
+  for (std::size_t i = 0; i < utf8.size();) {
+    AppendUtf16(units, NextUtf8CodePoint(utf8, i).value_or(kReplacement));
   }
   return units;
 }

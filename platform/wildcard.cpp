@@ -1,11 +1,13 @@
 // Wildcard matching of long file names: '*' and '?', letter case ignored.
 #include "platform/wildcard.h"
 
+#include <optional>
 #include <string>
 
 #include "platform/ascii.h"
 #include "platform/text_codes.h"
 #include "platform/utf16.h"
+#include "platform/utf8.h"
 
 namespace kestrova {
 namespace {
@@ -50,46 +52,19 @@ bool GreedyMatch(std::basic_string_view<Char> pattern, std::basic_string_view<Ch
   return p == pattern.size();
 }
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// UTF-8 to UTF-16, strictly (no overlong forms, surrogates or values past U+10FFFF). A byte
-// that starts no valid sequence becomes the lone low surrogate U+DC00 + byte, so two different
-// invalid names never compare equal, and case mapping leaves it alone.
+// UTF-8 to UTF-16, strictly. A byte that starts no valid sequence becomes the lone low
+// surrogate U+DC00 + byte, so two different invalid names never compare equal, and case
+// mapping leaves it alone.
 std::u16string DecodeUtf8(std::string_view text) {
   std::u16string units;
   units.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto byte = static_cast<unsigned char>(text[i]);
-    const auto at = [&](std::size_t k) {
-      return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0;
-    };
-    char32_t code_point = 0;
-    std::size_t length = 0;
-    if (byte < 0x80) {
-      code_point = byte;
-      length = 1;
-    } else if (byte >= 0xC2 && byte <= 0xDF && IsContinuation(at(1))) {
-      code_point = ((byte & 0x1Fu) << 6) | (at(1) & 0x3Fu);
-      length = 2;
-    } else if (byte >= 0xE0 && byte <= 0xEF && IsContinuation(at(1)) &&
-               IsContinuation(at(2)) && !(byte == 0xE0 && at(1) < 0xA0) &&
-               !(byte == 0xED && at(1) > 0x9F)) {
-      code_point = ((byte & 0x0Fu) << 12) | ((at(1) & 0x3Fu) << 6) | (at(2) & 0x3Fu);
-      length = 3;
-    } else if (byte >= 0xF0 && byte <= 0xF4 && IsContinuation(at(1)) &&
-               IsContinuation(at(2)) && IsContinuation(at(3)) &&
-               !(byte == 0xF0 && at(1) < 0x90) && !(byte == 0xF4 && at(1) > 0x8F)) {
-      code_point = ((byte & 0x07u) << 18) | ((at(1) & 0x3Fu) << 12) | ((at(2) & 0x3Fu) << 6) |
-                   (at(3) & 0x3Fu);
-      length = 4;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    if (const std::optional<char32_t> code_point = NextUtf8CodePoint(text, i)) {
+      AppendUtf16(units, *code_point);
     } else {
-      units += static_cast<char16_t>(0xDC00 + byte);
-      ++i;
-      continue;
+      units += static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(text[start]));
     }
-    AppendUtf16(units, code_point);
-    i += length;
   }
   return units;
 }

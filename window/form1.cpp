@@ -1,6 +1,7 @@
 // The main window's behaviour: the Delete Winks command, the link and the close.
 #include "window/form1.h"
 
+#include "platform/app_data_places.h"
 #include "platform/program_launch.h"
 #include "window/dialog_layout.h"
 #include "winks/winks_files.h"
@@ -20,6 +21,14 @@ std::string Reason(const std::error_code& error) {
   return text;
 }
 
+// The not-found text, and after an empty line what the lookup says of the places it searched
+// (on Windows nothing, so the text stays the system's own).
+std::string NotFoundText(const std::string& searched_note) {
+  std::string text(kAccountNotFound);
+  if (!searched_note.empty()) text += "\r\n\r\n" + searched_note;
+  return text;
+}
+
 }  // namespace
 
 std::string ConfirmationText(int shown) {
@@ -28,7 +37,10 @@ std::string ConfirmationText(int shown) {
          "default MSN Messenger Winks)";
 }
 
-void Form1::Form_Load(NativeWindow window) { LoadMessengerPath(window); }
+void Form1::Form_Load(NativeWindow window) {
+  LoadMessengerPath(window);
+  if (!PlaceProblem().empty()) boxes_.ShowMessage(PlaceProblem(), kErrorStyle);
+}
 
 void Form1::Command1_Click(std::string_view txtEmail) {
   std::error_code lookup_error;
@@ -36,7 +48,7 @@ void Form1::Command1_Click(std::string_view txtEmail) {
     if (lookup_error) {
       ShowFailure("The MSN Messenger folder could not be read.", sMessengerPath, lookup_error);
     } else {
-      boxes_.ShowMessage(kAccountNotFound, kErrorStyle);
+      boxes_.ShowMessage(NotFoundText(SearchedPlacesNote()), kErrorStyle);
     }
     return;
   }
@@ -86,7 +98,7 @@ void Form1::ShowFailure(std::string_view what, std::string_view path,
                         const std::error_code& error) {
   std::string text(what);
   text += "\r\n";
-  text += path;
+  text += PathForUser(path);
   text += "\r\n";
   text += Reason(error);
   boxes_.ShowMessage(text, kErrorStyle);

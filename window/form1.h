@@ -25,7 +25,8 @@ class Form1 : public AccountFolders {
  public:
   explicit Form1(MessageBoxes& boxes) : boxes_(boxes) {}
 
-  // Load: finds the Messenger data folder before the window is first shown.
+  // Load: finds the Messenger data folder before the window is first shown, and says so in
+  // an error box when a place named at start cannot be searched.
   void Form_Load(NativeWindow window);
   // The Delete Winks command for the sign-in name typed in txtEmail. Each run ends with one
   // message box, except when the user declines the confirmation; a platform failure is shown

@@ -372,13 +372,15 @@ class App:
     Launches of the web site are recorded by a stand-in xdg-open; `launches()` reads them.
     """
 
-    def __init__(self, build, prefix, screen, environment=None, opener=True, wrapper=()):
+    def __init__(self, build, prefix, screen, environment=None, opener=True, wrapper=(),
+                 arguments=()):
         self.build, self.prefix, self.screen = build, prefix, screen
+        self.arguments = list(arguments)  # the program's command line after its name
         self.work = Path(prefix.root).parent / (Path(prefix.root).name + "-run")
         self.work.mkdir(exist_ok=True)
         self.launch_log = self.work / "launches.log"
         self.output = self.work / "output.log"
-        self.extra_environment = environment or {}
+        self.extra_environment = environment or {}  # a value of None removes the variable
         self.opener = opener  # False: no xdg-open anywhere on PATH
         # A command that the program runs through; it must end by exec'ing the program, which
         # it is given as its last argument, so that the program keeps its process id.
@@ -412,9 +414,11 @@ class App:
         return bin_folder
 
     def _stand_in_browser(self):
-        """XDG data and config folders in which the same recorder is the desktop's handler of
-        web addresses: anything that opens the site through the desktop's own registry, as
-        GTK's link button does by itself, shows up in the launch log beside xdg-open's launches.
+        """System-wide XDG data and config folders in which the same recorder is the desktop's
+        handler of web addresses: anything that opens the site through the desktop's own
+        registry, as GTK's link button does by itself, shows up in the launch log beside
+        xdg-open's launches. The user's own XDG folders stay as they are: Wine prefix managers
+        keep their data there.
         """
         data, config = self.work / "xdg-data", self.work / "xdg-config"
         applications = data / "applications"
@@ -434,9 +438,14 @@ class App:
                     "x-scheme-handler/https=kestrova-test-browser.desktop\n")
         (config / "mimeapps.list").write_text(handlers)
         (applications / "mimeapps.list").write_text(handlers)
-        return {"XDG_DATA_HOME": str(data), "XDG_CONFIG_HOME": str(config)}
+        data_dirs = os.environ.get("XDG_DATA_DIRS") or "/usr/local/share:/usr/share"
+        config_dirs = os.environ.get("XDG_CONFIG_DIRS") or "/etc/xdg"
+        return {"XDG_DATA_DIRS": f"{data}:{data_dirs}",
+                "XDG_CONFIG_DIRS": f"{config}:{config_dirs}"}
 
-    def start(self):
+    def start(self, wait_window=True):
+        """Starts the program; with wait_window False, returns once it is on the accessibility
+        bus, before its window shows (a box at start comes first)."""
         environment = dict(os.environ)
         environment.update({
             "DISPLAY": self.screen.name,
@@ -446,13 +455,20 @@ class App:
         })
         environment.update(self._stand_in_browser())
         environment.update(self.extra_environment)
+        environment = {name: value for name, value in environment.items() if value is not None}
         with open(self.output, "ab") as output:
-            self.process = subprocess.Popen(self.wrapper + [str(self.build.program)],
+            self.process = subprocess.Popen(self.wrapper + [str(self.build.program)]
+                                            + self.arguments,
                                             env=environment,
                                             stdout=output, stderr=output,
                                             preexec_fn=_end_with_this_process)
         self.accessible = wait_for("the program on the accessibility bus", self._find_app)
-        self.main_window()  # waits until it is up
+        if wait_window:
+            self.wait_window()
+
+    def wait_window(self):
+        """Waits until the main window is up, on the accessibility bus and on the screen."""
+        self.main_window()
         self.window = wait_for("the main window on the screen",
                                lambda: self.screen.find_window("Kestrova"))
 

@@ -97,10 +97,10 @@ TEST_P(UndeletableWinkTest, OthersGoAndOneErrorBoxNamesTheFirstFailure) {
             0u)
       << report.text;
   // The first failure is whichever the listing met first; it must be one of the locked files,
-  // named in full, with the system's reason.
+  // named in full as the user finds it on disk, with the system's reason.
   const bool names_a_locked_file =
       std::any_of(c.locked.begin(), c.locked.end(), [&](const std::string& name) {
-        return report.text.find(account.folder.Text(account.winks() + name)) !=
+        return report.text.find((account.folder.path() / (account.winks() + name)).string()) !=
                std::string::npos;
       });
   EXPECT_TRUE(names_a_locked_file) << report.text;

@@ -1,7 +1,9 @@
 // Kestrova's Linux program: the dialog in GTK 3, over the same behaviour as the Windows one.
 #include <gtk/gtk.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "window/dialog_layout.h"
 #include "window/form1.h"
@@ -30,12 +32,28 @@ void AddStyleSheet(int dpi) {
   g_object_unref(provider);
 }
 
+// The prefix named with `--prefix DIR` (or `--prefix=DIR`), the one option the program reads;
+// an empty text when the folder is missing after it, nullopt when the option is not given.
+std::optional<std::string> PrefixOption(int argc, char** argv) {
+  constexpr std::string_view kOption = "--prefix";
+  std::optional<std::string> prefix;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == kOption) {
+      prefix = i + 1 < argc ? argv[++i] : "";
+    } else if (argument.substr(0, kOption.size() + 1) == "--prefix=") {
+      prefix = std::string(argument.substr(kOption.size() + 1));
+    }
+  }
+  return prefix;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   g_set_prgname("kestrova");
   kestrova::gtk::AddWineTahoma();
-  // The program reads no command line, GTK's options included.
+  // GTK reads none of the command line: its options are not the program's.
   gtk_init(nullptr, nullptr);
   g_set_application_name(std::string(kestrova::kCaption).c_str());
 
@@ -44,6 +62,7 @@ int main() {
   kestrova::gtk::SetDefaultWindowIcon();
   kestrova::gtk::MessageBoxesGtk boxes;
   kestrova::Form1 form(boxes);
+  if (std::optional<std::string> prefix = PrefixOption(argc, argv)) form.NamePlace(*prefix);
   kestrova::gtk::MainWindow window(form, boxes, dpi);
   window.Show();
   gtk_main();

@@ -1,0 +1,53 @@
+// The places where the current user's application data may lie: on Windows the one profile,
+// on Linux each Wine prefix that Kestrova knows of; and how a path in them reads for the user.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrova {
+
+class AppDataPlaces {
+ public:
+  AppDataPlaces();
+  ~AppDataPlaces();
+  AppDataPlaces(const AppDataPlaces&) = delete;
+  AppDataPlaces& operator=(const AppDataPlaces&) = delete;
+
+  // Reads which places to search, once: on Linux `named_place` (the command line's --prefix,
+  // nullopt when none was given), $WINEPREFIX and the home and XDG folders. Nothing is looked
+  // at on disk beyond a named place.
+  void Load(const std::optional<std::string>& named_place);
+
+  // Why a place named at start was refused, for the user; empty when none was. A refused
+  // name leaves nothing to search.
+  const std::string& Problem() const;
+
+  // The places as the disk shows them now, in the order to search them, each by the name the
+  // user knows it by: on Linux the prefix's folder; on Windows one place with an empty name.
+  std::vector<std::string> List() const;
+
+  // What to tell the user, after the system's own not-found text, about the places that a
+  // lookup searched: on Linux, when Kestrova chose them itself, the prefixes (at most five,
+  // then how many more) or that there were none; nothing for a prefix that the user named,
+  // and nothing on Windows.
+  std::string SearchedNote(const std::vector<std::string>& searched) const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+// Makes `place`, a name that List gave, the one whose application-data folder AppDataFolder
+// gives and whose files the file services reach, for the whole program. An empty name goes
+// back to the place the system gives by default.
+void UseAppDataPlace(const std::string& place);
+
+// A path of the file services as the user finds it: on Linux the real folder behind a drive
+// path of the place in use (the path itself when it maps to none); on Windows the path itself.
+std::string PathForUser(std::string_view path);
+
+}  // namespace kestrova

@@ -1,0 +1,50 @@
+// The application-data places on Linux: Wine prefixes, searched by prefix_search_posix.
+#include "platform/app_data_places.h"
+
+#include "platform/prefix_search_posix.h"
+#include "platform/wine_drives_posix.h"
+#include "platform/wine_prefix_posix.h"
+
+namespace kestrova {
+namespace {
+
+constexpr std::size_t kPlacesNamed = 5;
+
+}  // namespace
+
+struct AppDataPlaces::State {
+  PrefixPlaces places;
+};
+
+AppDataPlaces::AppDataPlaces() : state_(std::make_unique<State>()) {}
+AppDataPlaces::~AppDataPlaces() = default;
+
+void AppDataPlaces::Load(const std::optional<std::string>& named_place) {
+  state_->places = ReadPrefixPlaces(named_place);
+}
+
+const std::string& AppDataPlaces::Problem() const { return state_->places.problem; }
+
+std::vector<std::string> AppDataPlaces::List() const { return FindPrefixes(state_->places); }
+
+std::string AppDataPlaces::SearchedNote(const std::vector<std::string>& searched) const {
+  const PrefixPlaces& places = state_->places;
+  if (!places.only.empty() || !places.problem.empty()) return {};
+  if (searched.empty()) return "No Wine prefix was found.";
+  std::string note = "Wine prefixes searched:";
+  for (std::size_t i = 0; i < searched.size() && i < kPlacesNamed; ++i) {
+    note += "\r\n" + searched[i];
+  }
+  if (searched.size() > kPlacesNamed) {
+    note += "\r\nand " + std::to_string(searched.size() - kPlacesNamed) + " more";
+  }
+  return note;
+}
+
+void UseAppDataPlace(const std::string& place) { UsePrefix(place); }
+
+std::string PathForUser(std::string_view path) {
+  return HostPath(path).value_or(std::string(path));
+}
+
+}  // namespace kestrova

@@ -1,0 +1,14 @@
+// The hidden and system bits that Wine keeps for a file on Linux, in its user.DOSATTRIB
+// extended attribute.
+#pragma once
+
+#include <string_view>
+
+namespace kestrova {
+
+// The DOS attribute bits in the text of Wine's user.DOSATTRIB extended attribute: "0x" and
+// hex digits, such as "0x2" or "0x6", after which anything may follow (a NUL, binary data).
+// 0 for anything else, or for a number that does not fit 32 bits.
+unsigned ParseDosAttrib(std::string_view xattr_value);
+
+}  // namespace kestrova

@@ -1,0 +1,46 @@
+// ParseDosAttrib on the DOSATTRIB texts that Wine and Samba write, and on rubbish.
+#include "platform/dos_attrib_posix.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+namespace kestrova {
+namespace {
+
+using namespace std::string_literals;
+
+TEST(ParseDosAttrib, ReadsTheLeadingHexNumber) {
+  struct Case {
+    std::string value;
+    unsigned attributes;
+  };
+  const Case cases[] = {
+      {"0x2", 2},
+      {"0x4", 4},
+      {"0x6", 6},
+      {"0X20", 0x20},
+      {"0x00000002", 2},
+      {"0x2\0\x01\x02\xff"s, 2},  // Samba's text, then its binary record
+      {"0x6g", 6},
+      {"0xffffffff", 0xFFFFFFFF},
+      {"0x100000000", 0},  // too big for the attribute word: rubbish
+      {"0x", 0},
+      {"0xg", 0},
+      {"2", 0},
+      {"x2", 0},
+      {"", 0},
+      {"\x02\0\0\0"s, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ParseDosAttrib(c.value), c.attributes) << "\"" << c.value << "\"";
+  }
+  // Reads only the view it is given, not the digits that lie after it in memory.
+  const std::string longer = "0x23";
+  EXPECT_EQ(ParseDosAttrib(std::string_view(longer).substr(0, 3)), 2u);
+  EXPECT_EQ(ParseDosAttrib(std::string_view(longer).substr(0, 2)), 0u);
+}
+
+}  // namespace
+}  // namespace kestrova

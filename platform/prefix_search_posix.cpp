@@ -1,0 +1,235 @@
+// Finding the Wine prefixes of the user on Linux: the named one, ~/.wine, and the folders
+// where the common prefix managers keep theirs.
+#include "platform/prefix_search_posix.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "platform/wine_prefix_posix.h"
+
+namespace kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+// An XDG base folder: the variable when it holds an absolute path (the base-directory rules
+// say to ignore any other value), else the default below the home folder.
+std::string XdgFolder(const char* variable, const std::string& home, const char* fallback) {
+  const std::string value = Environment(variable);
+  if (!value.empty() && value.front() == '/') return value;
+  return home.empty() ? std::string() : home + "/" + fallback;
+}
+
+bool Has(const std::string& path, bool folder) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && (folder ? S_ISDIR(info.st_mode)
+                                                     : S_ISREG(info.st_mode));
+}
+
+// The names in `folder`, sorted so that the search order does not hang on the file system's;
+// none when it cannot be read.
+std::vector<std::string> SortedEntries(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") names.emplace_back(name);
+  }
+  ::closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Every sub-folder of `folder`, followed by `below` ("/pfx" for Proton), in name order.
+void AddEachEntry(const std::string& folder, const std::string& below,
+                  std::vector<std::string>& candidates) {
+  for (const std::string& name : SortedEntries(folder)) {
+    candidates.push_back(folder + "/" + name + below);
+  }
+}
+
+// The game prefixes named in the Lutris game files of `games_folder`.
+void AddLutrisGames(const std::string& games_folder, const std::string& home,
+                    std::vector<std::string>& candidates) {
+  for (const std::string& name : SortedEntries(games_folder)) {
+    if (name.size() < 4 || name.compare(name.size() - 4, 4, ".yml") != 0) continue;
+    std::ifstream file(games_folder + "/" + name, std::ios::binary);
+    if (!file) continue;
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (std::optional<std::string> prefix = LutrisGamePrefix(text.str(), home)) {
+      candidates.push_back(std::move(*prefix));
+    }
+  }
+}
+
+// Where each manager keeps its prefixes, as its own documentation describes it.
+std::vector<std::string> Candidates(const PrefixPlaces& places) {
+  std::vector<std::string> candidates;
+  const std::string& home = places.home;
+  if (home.empty()) return candidates;
+  // Wine's own default prefix.
+  candidates.push_back(home + "/.wine");
+  // Bottles (its documentation's folder tree): every bottle is a prefix of its own, a folder
+  // of bottles/ beside its bottle.yml. The native build keeps them under the XDG data folder;
+  // the Flatpak build under its sandbox's data folder, whatever XDG_DATA_HOME the host has.
+  if (!places.data_home.empty()) AddEachEntry(places.data_home + "/bottles/bottles", "", candidates);
+  AddEachEntry(home + "/.var/app/com.usebottles.bottles/data/bottles/bottles", "", candidates);
+  // PlayOnLinux (its wiki, "The PlayOnLinux Filesystem"): POL_USER_ROOT is ~/.PlayOnLinux, and
+  // each virtual drive is a prefix in its wineprefix/ folder. It reads no XDG variable.
+  AddEachEntry(home + "/.PlayOnLinux/wineprefix", "", candidates);
+  // Lutris (its installers documentation and settings): a game's configuration is a YAML file
+  // in lutris/games/ below the XDG config folder, or since 0.5.15 below the XDG data folder
+  // when the config one does not exist; a Wine game's prefix is the `prefix` of its `game`.
+  if (!places.config_home.empty()) {
+    AddLutrisGames(places.config_home + "/lutris/games", home, candidates);
+  }
+  if (!places.data_home.empty()) {
+    AddLutrisGames(places.data_home + "/lutris/games", home, candidates);
+  }
+  // CrossOver (its Linux manual, appendix "Directory Structure"): the per-user setup folder
+  // sits at a fixed place in the home folder, ~/.cxoffice, one folder per private bottle.
+  AddEachEntry(home + "/.cxoffice", "", candidates);
+  // Steam's Proton (the Proton FAQ): a prefix per game in steamapps/compatdata/<app id>/pfx of
+  // a Steam library. ~/.local/share/Steam is where Steam installs itself by default, and is
+  // named first so that the user sees the real folder; ~/.steam/steam is the link that Steam
+  // keeps to its own folder wherever that is.
+  AddEachEntry(home + "/.local/share/Steam/steamapps/compatdata", "/pfx", candidates);
+  AddEachEntry(home + "/.steam/steam/steamapps/compatdata", "/pfx", candidates);
+  return candidates;
+}
+
+// Undoes the quoting of a YAML scalar written on one line: '...' with '' for a quote, "..."
+// with backslash escapes of '"' and '\', or a plain value up to a " #" comment.
+std::string YamlScalar(std::string_view value) {
+  std::string text;
+  if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'') {
+    value = value.substr(1, value.size() - 2);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      text += value[i];
+      if (value[i] == '\'' && i + 1 < value.size() && value[i + 1] == '\'') ++i;
+    }
+    return text;
+  }
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
+    value = value.substr(1, value.size() - 2);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (value[i] == '\\' && i + 1 < value.size()) ++i;
+      text += value[i];
+    }
+    return text;
+  }
+  if (const std::size_t comment = value.find(" #"); comment != std::string_view::npos) {
+    value = value.substr(0, comment);
+  }
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  return std::string(value);
+}
+
+std::size_t Indent(std::string_view line) {
+  std::size_t indent = 0;
+  while (indent < line.size() && line[indent] == ' ') ++indent;
+  return indent;
+}
+
+}  // namespace
+
+PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
+  PrefixPlaces places;
+  places.home = HomeFolder();
+  places.data_home = XdgFolder("XDG_DATA_HOME", places.home, ".local/share");
+  places.config_home = XdgFolder("XDG_CONFIG_HOME", places.home, ".config");
+  if (named_prefix) {
+    std::error_code error;
+    std::string folder =
+        named_prefix->empty() ? "" : fs::absolute(*named_prefix, error).lexically_normal().string();
+    if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    if (named_prefix->empty() || error) {
+      places.problem = "The --prefix option needs the folder of a Wine prefix.";
+    } else if (!Has(folder, true)) {
+      places.problem = "The folder given with --prefix does not exist:\r\n" + folder;
+    } else if (!IsWinePrefix(folder)) {
+      places.problem =
+          "The folder given with --prefix is not a Wine prefix (it has no system.reg, user.reg "
+          "and drive_c):\r\n" + folder;
+    } else {
+      places.only = folder;
+    }
+    return places;
+  }
+  const std::string wine_prefix = Environment("WINEPREFIX");
+  if (!wine_prefix.empty() && wine_prefix.front() != '/') {
+    places.problem =
+        "WINEPREFIX is not an absolute path, and Wine refuses such a prefix too:\r\n" + wine_prefix;
+  } else {
+    places.only = wine_prefix;
+  }
+  return places;
+}
+
+std::vector<std::string> FindPrefixes(const PrefixPlaces& places) {
+  if (!places.problem.empty()) return {};
+  if (!places.only.empty()) return {places.only};
+  std::vector<std::string> prefixes;
+  std::set<std::string> seen;  // by real path: ~/.steam/steam usually leads into ~/.local/share
+  for (std::string& candidate : Candidates(places)) {
+    char* real = ::realpath(candidate.c_str(), nullptr);
+    if (real == nullptr) continue;  // missing, or a link that leads nowhere
+    const bool first_time = seen.insert(real).second;
+    std::free(real);
+    if (first_time && IsWinePrefix(candidate)) prefixes.push_back(std::move(candidate));
+  }
+  return prefixes;
+}
+
+bool IsWinePrefix(const std::string& folder) {
+  return Has(folder + "/system.reg", false) && Has(folder + "/user.reg", false) &&
+         Has(folder + "/drive_c", true);
+}
+
+std::optional<std::string> LutrisGamePrefix(std::string_view yaml_text, std::string_view home) {
+  bool in_game = false;
+  std::size_t child_indent = 0;  // the indent of the game section's keys, once seen
+  while (!yaml_text.empty()) {
+    const std::size_t end = yaml_text.find('\n');
+    std::string_view line = yaml_text.substr(0, end);
+    yaml_text.remove_prefix(end == std::string_view::npos ? yaml_text.size() : end + 1);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t indent = Indent(line);
+    const std::string_view content = line.substr(indent);
+    if (content.empty() || content.front() == '#') continue;
+    if (indent == 0) {
+      in_game = content.substr(0, content.find_last_not_of(" \t") + 1) == "game:";
+      child_indent = 0;
+      continue;
+    }
+    if (!in_game) continue;
+    if (child_indent == 0) child_indent = indent;
+    if (indent != child_indent || content.substr(0, 7) != "prefix:") continue;
+    std::string_view value = content.substr(7);
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+    std::string prefix = YamlScalar(value);
+    if (prefix.size() >= 2 && prefix[0] == '~' && prefix[1] == '/' && !home.empty()) {
+      prefix = std::string(home) + prefix.substr(1);
+    }
+    if (prefix.empty() || prefix.front() != '/') return std::nullopt;
+    return prefix;
+  }
+  return std::nullopt;
+}
+
+}  // namespace kestrova

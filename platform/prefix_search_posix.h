@@ -1,0 +1,40 @@
+// The Wine prefixes on Linux where Messenger may run: the one named on the command line or in
+// $WINEPREFIX, else ~/.wine and the prefixes of the common prefix managers.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kestrova {
+
+// Where to look for prefixes, read from the command line and the environment once.
+struct PrefixPlaces {
+  std::string only;     // the one prefix to search, when one is named
+  std::string problem;  // why a named prefix was refused; then none is searched
+  std::string home;     // the user's home folder, empty when there is none
+  std::string data_home;    // $XDG_DATA_HOME, else ~/.local/share
+  std::string config_home;  // $XDG_CONFIG_HOME, else ~/.config
+};
+
+// Reads the places. `named_prefix` is the command line's --prefix (nullopt when not given); it
+// wins over $WINEPREFIX and must be a prefix already. A relative $WINEPREFIX is refused, as
+// Wine refuses it. An empty $WINEPREFIX counts as unset.
+PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix);
+
+// The prefixes to search, in order, as the disk shows them now: the named one alone, else
+// ~/.wine, Bottles, PlayOnLinux, Lutris, CrossOver and Steam's Proton. Only folders that are
+// prefixes count, each once however many links lead to it; a manager's folder that cannot be
+// read is passed over. Nothing below the managers' own folders is walked.
+std::vector<std::string> FindPrefixes(const PrefixPlaces& places);
+
+// True when `folder` holds system.reg, user.reg and drive_c, as every prefix that Wine has
+// made does.
+bool IsWinePrefix(const std::string& folder);
+
+// The `prefix` of the `game:` section of a Lutris game's configuration text, with "~/" taken
+// from `home`; nullopt when there is none or it is not an absolute path.
+std::optional<std::string> LutrisGamePrefix(std::string_view yaml_text, std::string_view home);
+
+}  // namespace kestrova

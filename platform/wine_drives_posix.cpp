@@ -1,0 +1,93 @@
+// Windows drive paths mapped to real folders through a Wine prefix's dosdevices links.
+#include "platform/wine_drives_posix.h"
+
+#include <dirent.h>
+#include <glib.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include "platform/ascii.h"
+#include "platform/wildcard.h"
+#include "platform/wine_prefix_posix.h"
+
+namespace kestrova {
+namespace {
+
+std::string JoinPath(const std::string& folder, std::string_view name) {
+  std::string joined = folder;
+  if (joined.empty() || joined.back() != '/') joined += '/';
+  joined += name;
+  return joined;
+}
+
+// The entry of `folder` whose name equals `name` regardless of letter case, if one does.
+std::optional<std::string> FindIgnoringCase(const std::string& folder, std::string_view name) {
+  DIR* dir = ::opendir(folder.c_str());
+  if (dir == nullptr) return std::nullopt;
+  std::optional<std::string> found;
+  while (const dirent* entry = ::readdir(dir)) {
+    // `name` holds no wildcard, so a match means equal but for case.
+    if (WildcardMatch(name, entry->d_name)) {
+      found = entry->d_name;
+      break;
+    }
+  }
+  ::closedir(dir);
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::string> HostPath(std::string_view windows_path) {
+  const auto is_separator = [](char c) { return c == '\\' || c == '/'; };
+  if (windows_path.size() < 3 || !g_ascii_isalpha(windows_path[0]) || windows_path[1] != ':' ||
+      !is_separator(windows_path[2]) ||
+      windows_path.find('\0') != std::string_view::npos) {
+    return std::nullopt;
+  }
+
+  std::vector<std::string_view> components;
+  for (std::string_view rest = windows_path.substr(3); !rest.empty();) {
+    std::size_t end = 0;
+    while (end < rest.size() && !is_separator(rest[end])) ++end;
+    const std::string_view component = rest.substr(0, end);
+    rest.remove_prefix(end < rest.size() ? end + 1 : end);
+    if (component.empty() || component == ".") continue;
+    if (component == "..") {
+      if (!components.empty()) components.pop_back();
+      continue;
+    }
+    if (component.find_first_of("*?") != std::string_view::npos) return std::nullopt;
+    components.push_back(component);
+  }
+
+  const std::string prefix = PrefixInUse();
+  if (prefix.empty()) return std::nullopt;
+  const std::string drive =
+      JoinPath(prefix, std::string("dosdevices/") + AsciiLower(windows_path[0]) + ":");
+  std::error_code error;
+  const std::filesystem::path root = std::filesystem::canonical(drive, error);
+  if (error) return std::nullopt;
+
+  std::string path = root.string();
+  bool exists = true;  // once a component is missing, nothing below it can be found
+  for (const std::string_view component : components) {
+    std::string exact = JoinPath(path, component);
+    struct stat info;
+    if (exists && ::lstat(exact.c_str(), &info) != 0 && errno == ENOENT) {
+      if (const std::optional<std::string> other = FindIgnoringCase(path, component)) {
+        path = JoinPath(path, *other);
+        continue;
+      }
+      exists = false;
+    }
+    path = std::move(exact);
+  }
+  if (is_separator(windows_path.back()) && path.back() != '/') path += '/';
+  return path;
+}
+
+}  // namespace kestrova

@@ -1,0 +1,87 @@
+// HostPath: Windows drive paths mapped through a prefix's dosdevices links.
+#include "platform/wine_drives_posix.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/scoped_environment_posix.h"
+#include "testing/test_folders.h"
+
+namespace kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ScopedEnvironment;
+using testing::TestFolder;
+
+// A prefix of its own: c: to drive_c, d: to a folder that is not there, z: to the root.
+class HostPathTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_.MakeFolder("prefix/dosdevices");
+    folder_.MakeFolder("prefix/drive_c/users/Alice/AppData/Roaming");
+    folder_.MakeFolder("prefix/drive_c/Dup");
+    folder_.MakeFolder("prefix/drive_c/dup");
+    fs::create_directory_symlink("../drive_c", folder_.path() / "prefix/dosdevices/c:");
+    fs::create_directory_symlink(folder_.path() / "absent",
+                                 folder_.path() / "prefix/dosdevices/d:");
+    fs::create_directory_symlink("/", folder_.path() / "prefix/dosdevices/z:");
+    prefix_.emplace("WINEPREFIX", (folder_.path() / "prefix").c_str());
+    drive_c_ = fs::canonical(folder_.path() / "prefix/drive_c").string();
+  }
+
+  TestFolder folder_;
+  std::optional<ScopedEnvironment> prefix_;
+  std::string drive_c_;
+};
+
+TEST_F(HostPathTest, MapsDrivePathsThroughDosdevices) {
+  struct Case {
+    std::string windows;
+    std::string host;  // after the real path of drive_c
+  };
+  const Case cases[] = {
+      {"C:\\", "/"},
+      {"C:\\users", "/users"},
+      {"c:\\USERS\\alice\\appdata\\ROAMING\\", "/users/Alice/AppData/Roaming/"},
+      {"C:\\users\\Alice\\AppData\\Roaming\\Microsoft\\MSN Messenger\\",
+       "/users/Alice/AppData/Roaming/Microsoft/MSN Messenger/"},  // missing parts keep spelling
+      {"C:/users/Alice", "/users/Alice"},
+      {"C:\\users\\\\.\\Alice\\..\\Alice", "/users/Alice"},
+      {"C:\\..\\..\\etc", "/etc"},  // never above the drive's root
+      {"C:\\Dup", "/Dup"},          // the exact name wins over one that differs in case
+      {"C:\\dup", "/dup"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HostPath(c.windows), drive_c_ + c.host) << c.windows;
+  }
+  EXPECT_EQ(HostPath("Z:\\tmp\\"), "/tmp/");
+  EXPECT_EQ(HostPath("z:\\"), "/");
+}
+
+TEST_F(HostPathTest, RefusesWhatIsNoDrivePath) {
+  const std::string not_drive_paths[] = {
+      "",
+      "C:",
+      "C:users",
+      "1:\\x",
+      "\\\\server\\share\\x",
+      "\\users\\x",
+      std::string(255, ' ') + "\\Microsoft\\MSN Messenger\\",
+      "D:\\x",  // the drive's link leads nowhere
+      "Q:\\x",  // no such drive
+      "C:\\us*rs\\x",
+      "C:\\users?\\x",
+      "C:\\users\0\\..\\x"s,
+  };
+  for (const std::string& text : not_drive_paths) {
+    EXPECT_EQ(HostPath(text), std::nullopt) << text;
+  }
+}
+
+}  // namespace
+}  // namespace kestrova

@@ -1,0 +1,98 @@
+"""Where the program looks on Linux: started as the desktop menu starts it (no WINEPREFIX), it
+finds Messenger in a prefix manager's prefix; `--prefix DIR` names the prefix itself."""
+
+import unittest
+
+import test_faults
+from kestrova_e2e import App, KestrovaTestCase, Prefix
+
+NAME = "someone@example.com"
+NOT_FOUND = "That account could not be found on this computer!"
+DELETED = "Winks deleted!\nYou should now restart MSN Messenger."
+
+
+def confirmation(shown):
+    return (f"There are {shown} Winks for that user.\n"
+            "Would you like to delete all of them? (This includes the default MSN Messenger "
+            "Winks)")
+
+
+class PrefixSearchTest(KestrovaTestCase):
+
+    def setUp(self):
+        super().setUp()
+        # A home with one Bottles bottle and nothing else: no ~/.wine, no other manager.
+        self.home = self.folder / "home"
+        self.bottle = Prefix(self.home / ".local/share/bottles/bottles/Messenger",
+                             self.build.account_number)
+        (self.bottle.root / "system.reg").write_text("WINE REGISTRY Version 2\n")
+
+    def start_from_menu(self, arguments=(), wait_window=True):
+        """Starts the program as the desktop's menu does: no WINEPREFIX, HOME the fake home."""
+        app = App(self.build, self.bottle, self.screen, arguments=arguments, environment={
+            "HOME": str(self.home), "WINEPREFIX": None, "XDG_DATA_HOME": None,
+            "XDG_CONFIG_HOME": None})
+        self.addCleanup(app.stop)
+        app.start(wait_window=wait_window)
+        return app
+
+    def test_started_from_the_menu_it_deletes_the_winks_of_a_bottles_prefix(self):
+        winks = self.bottle.add_winks(NAME, ["a.dat", "b.dat", "c.dat", "keep.txt"])
+        app = self.start_from_menu()
+        app.type_name(NAME)
+        app.press_delete()
+        self.assertEqual(app.read_box().text, confirmation(2))
+        app.answer("Yes")
+        self.assertEqual(app.read_box().text, DELETED)
+        app.answer("OK")
+        self.assertEqual(sorted(path.name for path in winks.iterdir()), ["keep.txt"])
+
+    def test_not_found_names_the_prefixes_searched_and_error_boxes_real_folders(self):
+        app = self.start_from_menu()
+        app.type_name(NAME)
+        app.press_delete()
+        box = app.read_box()
+        self.assertEqual((box.text, box.icon),
+                         (f"{NOT_FOUND}\n\nWine prefixes searched:\n{self.bottle.root}", "Error"))
+        app.answer("OK")
+
+        # A Wink that cannot be deleted: the box names it by its real path on disk.
+        winks = self.bottle.add_winks(NAME, ["a.dat", "b.dat", "c.dat"])
+        if not test_faults.set_immutable(winks / "c.dat", True):
+            self.skipTest("this file system or user cannot set the immutable flag (chattr +i)")
+        self.addCleanup(test_faults.set_immutable, winks / "c.dat", False)
+        app.press_delete()
+        self.assertEqual(app.read_box().text, confirmation(2))
+        app.answer("Yes")
+        box = app.read_box()
+        self.assertIn(f"\n{winks / 'c.dat'}\n", box.text)
+        self.assertNotIn("C:\\", box.text)
+        app.answer("OK")
+
+    def test_a_prefix_named_on_the_command_line_wins_over_the_search(self):
+        self.bottle.add_winks(NAME, ["a.dat", "b.dat"])
+        named = self.prefix  # the test's own prefix, outside every manager's folder
+        (named.root / "system.reg").write_text("WINE REGISTRY Version 2\n")
+        named.add_winks(NAME, ["a.dat", "b.dat", "c.dat", "d.dat"])
+        app = self.start_from_menu(arguments=["--prefix", str(named.root)])
+        app.type_name(NAME)
+        app.press_delete()
+        self.assertEqual(app.read_box().text, confirmation(3))
+        app.answer("No")
+
+    def test_a_missing_prefix_on_the_command_line_is_reported_and_the_window_still_opens(self):
+        missing = self.folder / "no-such-prefix"
+        app = self.start_from_menu(arguments=["--prefix", str(missing)], wait_window=False)
+        box = app.read_box()
+        self.assertEqual((box.text, box.icon),
+                         (f"The folder given with --prefix does not exist:\n{missing}", "Error"))
+        app.answer("OK")
+        app.wait_window()
+        app.type_name(NAME)
+        app.press_delete()
+        self.assertEqual(app.read_box().text, NOT_FOUND)
+        app.answer("OK")
+
+
+if __name__ == "__main__":
+    unittest.main()

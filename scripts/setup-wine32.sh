@@ -13,6 +13,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/install-deps.sh" wine32
 mkdir -p "$1"
 dest=$(cd "$1" && pwd)
+# The folder is emptied and filled again below: never one that holds anything else.
+if [ ! -e "$dest/.kestrova-wine32" ]; then
+  [ -z "$(ls -A "$dest")" ] || { echo "setup-wine32: $dest is not empty" >&2; exit 2; }
+  : >"$dest/.kestrova-wine32"
+fi
 version=$(dpkg-query -W -f='${Version}' wine64)
 if [ "$(cat "$dest/ready" 2>/dev/null)" = "$version" ]; then exit 0; fi
 
@@ -26,12 +31,13 @@ apt=$dest/apt
 mkdir -p "$apt/state/lists/partial" "$apt/cache/archives/partial" "$apt/etc/sources.list.d" \
   "$apt/etc/preferences.d"
 : >"$apt/state/status"
-for list in /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-            /etc/apt/sources.list.d/*.sources; do
-  [ -f "$list" ] && cp "$list" "$apt/etc/sources.list.d/"
+# The machine's own sources (sources.list would not be read under its name in a parts folder).
+if [ -f /etc/apt/sources.list ]; then
+  cp /etc/apt/sources.list "$apt/etc/sources.list.d/machine.list"
+fi
+for list in /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+  if [ -f "$list" ]; then cp "$list" "$apt/etc/sources.list.d/"; fi
 done
-[ -f "$apt/etc/sources.list.d/sources.list" ] &&
-  mv "$apt/etc/sources.list.d/sources.list" "$apt/etc/sources.list.d/machine.list"
 cat >"$apt/apt.conf" <<CONF
 APT::Architecture "i386";
 APT::Architectures { "i386"; };

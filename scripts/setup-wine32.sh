@@ -31,7 +31,7 @@ apt=$dest/apt
 mkdir -p "$apt/state/lists/partial" "$apt/cache/archives/partial" "$apt/etc/sources.list.d" \
   "$apt/etc/preferences.d"
 : >"$apt/state/status"
-# The machine's own sources (sources.list would not be read under its name in a parts folder).
+# The machine's own sources.
 if [ -f /etc/apt/sources.list ]; then
   cp /etc/apt/sources.list "$apt/etc/sources.list.d/machine.list"
 fi

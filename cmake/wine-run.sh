@@ -4,11 +4,13 @@
 # CTest's GoogleTest discovery reads the names as it does on Linux. The output goes through
 # files, not pipes: Wine's own background processes, started by the first program of a
 # session, inherit them and would hold a pipe open long after the program ends.
+# $WINE, when set, is the loader to use instead of `wine` (one that can also start 32-bit
+# programs: scripts/setup-wine32.sh).
 export WINEDEBUG=${WINEDEBUG:--all}
 out=$(mktemp)
 err=$(mktemp)
 trap 'rm -f "$out" "$err"' EXIT
-wine "$@" >"$out" 2>"$err"
+"${WINE:-wine}" "$@" >"$out" 2>"$err"
 status=$?
 tr -d '\r' <"$out"
 tr -d '\r' <"$err" >&2

@@ -1,9 +1,11 @@
 #!/bin/bash
 # The Windows program: builds the x86_64 preset (with its tests) and the 32-bit release, then
-# runs the unit and platform tests under Wine through CTest and the end-to-end driver, all in
-# one throwaway Wine prefix with Wine's null graphics driver (no X server needed). Ends with
+# runs the unit and platform tests under Wine through CTest and the end-to-end driver against
+# both builds, all in one throwaway Wine prefix with Wine's null graphics driver (no X server
+# needed). The release runs in i386 Wine under qemu-i386 (scripts/setup-wine32.sh, kept in
+# <build root>/wine32 between runs). Ends with
 #   windows: N passed, N failed
-# KESTROVA_BUILD_ROOT moves the two build folders (default: build/).
+# KESTROVA_BUILD_ROOT moves the build folders (default: build/).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows || exit 1
@@ -40,6 +42,17 @@ else
   count 0 1 "release is a 32-bit program with system DLLs only"
 fi
 
+echo "== 32-bit Wine under qemu-i386"
+export WINE=wine
+wine32=$root/wine32
+if scripts/setup-wine32.sh "$wine32"; then
+  # This wine64 also starts 32-bit programs (cmake/wine-run.sh and the driver use $WINE).
+  wine32=$(cd "$wine32" && pwd)
+  WINE=$wine32/lib/wine/wine64
+else
+  wine32=
+fi
+
 export WINEDEBUG=-all
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-wine.XXXXXX")
@@ -51,15 +64,16 @@ cleanup() {
 }
 trap cleanup EXIT
 echo "== making the Wine prefix $WINEPREFIX"
-wine wineboot -i >/dev/null 2>&1
+# With the i386 DLLs on its path, wineboot fills syswow64 as well.
+WINEDLLPATH=${wine32:+$wine32/lib/i386-linux-gnu/wine} "$WINE" wineboot -i >/dev/null 2>&1
 wineserver -w
-wine reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+"$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
 # The graphics driver is chosen when a server starts: the one that wrote the setting has none.
 wineserver -w
 # One server for the whole run: each test program then starts in a fraction of a second.
 wineserver -p </dev/null >/dev/null 2>&1
 # Wine's services start with the session's first program; let that be this one.
-wine wineboot -u </dev/null >/dev/null 2>&1
+"$WINE" wineboot -u </dev/null >/dev/null 2>&1
 
 echo "== unit and platform tests under Wine"
 log=$(mktemp)
@@ -71,14 +85,27 @@ else
   count 0 1 "CTest (no summary)"
 fi
 
+end_to_end() {  # end_to_end <what> [run-e2e.sh options...]
+  local what=$1
+  shift
+  tests/wine/run-e2e.sh "$win64" "$@" 2>&1 | tee "$log"
+  local ok failing
+  ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log" | tail -1)
+  failing=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)
+  if [ -n "$ok" ]; then
+    count "$ok" "${failing:-0}" "$what"
+  else
+    count 0 1 "$what (the driver did not finish)"
+  fi
+}
+
 echo "== end-to-end tests under Wine"
-tests/wine/run-e2e.sh "$win64" 2>&1 | tee "$log"
-e2e_passed=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log" | tail -1)
-e2e_failed=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)
-if [ -n "$e2e_passed" ]; then
-  count "$e2e_passed" "${e2e_failed:-0}" "end-to-end"
+end_to_end "end-to-end"
+echo "== end-to-end tests of the 32-bit release, under i386 Wine in qemu-i386"
+if [ -n "$wine32" ]; then
+  end_to_end "end-to-end (32-bit release)" --program "$release"
 else
-  count 0 1 "end-to-end (the driver did not finish)"
+  count 0 1 "end-to-end (32-bit release): no 32-bit Wine"
 fi
 rm -f "$log"
 

@@ -3,10 +3,18 @@
 # $WINEPREFIX (made by scripts/test-windows.sh). A stand-in xdg-open, first on PATH, records
 # each address that the program's browser launch reaches (explorer.exe -> winebrowser ->
 # xdg-open) instead of opening a browser.
-#     tests/wine/run-e2e.sh <build folder> [gtest options...]
+#     tests/wine/run-e2e.sh <build folder> [--program <kestrova.exe>] [gtest options...]
+# The driver comes from the build folder, and so does the program unless --program names
+# another one: the 32-bit release, driven by the x86_64 driver through the shared wineserver.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 shift
+program=$build/window/win/kestrova.exe
+if [ "${1:-}" = --program ]; then
+  program=$2
+  shift 2
+fi
+[ -f "$program" ] || { echo "run-e2e: no program $program" >&2; exit 2; }
 : "${WINEPREFIX:?set WINEPREFIX to the test prefix}"
 export WINEDEBUG=${WINEDEBUG:--all}
 
@@ -23,4 +31,4 @@ chmod +x "$stage/bin/xdg-open"
 export PATH="$stage/bin:$PATH"
 
 "$(dirname "$0")/../../cmake/wine-run.sh" "$build/window/win/e2e/kestrova_e2e.exe" \
-  "$(winepath -w "$build/window/win/kestrova.exe")" "$@"
+  "$(winepath -w "$program")" "$@"

@@ -23,7 +23,8 @@ struct DeleteReport {
 // A pattern delete in two steps: the matching files are picked in one pass over the folder,
 // then deleted. Every file of the pattern's folder whose long name matches (the rules of
 // FileListing) is picked, hidden and system files included, and never a folder; a symbolic
-// link is removed, never what it points to.
+// link is removed, never what it points to (where the system can only reach the target, the
+// link is left and reported).
 class PatternDeletion {
  public:
   explicit PatternDeletion(std::string_view pattern);

@@ -2,6 +2,7 @@
 // takes each, a read-only one after its read-only attribute is cleared.
 #include "platform/file_deletion.h"
 
+#include <cwchar>
 #include <vector>
 
 #include "platform/folder_search_win.h"
@@ -16,6 +17,65 @@ constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_H
                                       FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                       FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
                                       FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+class DeletionErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "kestrova.deletion"; }
+  std::string message(int) const override {
+    return "It is a symbolic link, and Wine would delete the file it points to instead.";
+  }
+};
+
+const DeletionErrorCategory deletion_error_category;
+
+// Wine (8 at least) lists a symbolic link to a file as a plain file, and deletes the file it
+// points to instead of the link, through DeleteFileW and through a handle opened on the link
+// itself alike. Only the link's final path gives it away. Windows removes the link itself, so
+// the check is made under Wine only.
+class WineFileLinks {
+ public:
+  explicit WineFileLinks(const std::wstring& folder) {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (!ntdll || !GetProcAddress(ntdll, "wine_get_version")) return;
+    final_path_ = reinterpret_cast<FinalPathFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+    if (final_path_) folder_ = FinalPath(folder);
+  }
+
+  // True when `name` in the folder is a link to a file elsewhere.
+  bool IsLink(const std::wstring& name) const {
+    if (folder_.empty()) return false;
+    const std::wstring final_path = FinalPath(folder_ + L"\\" + name);
+    return !final_path.empty() &&
+           _wcsicmp(final_path.c_str(), (folder_ + L"\\" + name).c_str()) != 0;
+  }
+
+ private:
+  using FinalPathFunction = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+
+  // The path with every link on the way resolved, without a trailing backslash; empty when
+  // it cannot be opened.
+  std::wstring FinalPath(const std::wstring& path) const {
+    const HANDLE handle =
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    std::wstring text(MAX_PATH, L'\0');
+    DWORD length = final_path_(handle, text.data(), static_cast<DWORD>(text.size()), 0);
+    if (length >= text.size()) {
+      text.resize(length);
+      length = final_path_(handle, text.data(), static_cast<DWORD>(text.size()), 0);
+    }
+    CloseHandle(handle);
+    text.resize(length < text.size() ? length : 0);
+    while (!text.empty() && text.back() == L'\\') text.pop_back();
+    return text;
+  }
+
+  FinalPathFunction final_path_ = nullptr;
+  std::wstring folder_;  // final path; empty when no check is made
+};
 
 struct Doomed {
   // UTF-16 as listed: a name that is not valid UTF-16 would not survive a trip through UTF-8.
@@ -71,19 +131,24 @@ PatternDeletion::~PatternDeletion() = default;
 DeleteReport PatternDeletion::Run() {
   DeleteReport report = state_->report;
   const std::wstring folder = Widen(state_->folder);
+  const WineFileLinks wine_links(folder);
   for (const Doomed& file : state_->files) {
-    // Hidden and system files go like any other.
-    if (DeleteOne(folder + file.name, file.attributes)) {
+    std::error_code error;
+    if (wine_links.IsLink(file.name)) {
+      error = std::error_code(1, deletion_error_category);  // left, and reported
+    } else if (DeleteOne(folder + file.name, file.attributes)) {  // hidden and system alike
       ++report.deleted;
       continue;
+    } else {
+      const DWORD code = GetLastError();
+      // A file that someone else deleted first is gone anyway (a folder gone too: every path
+      // below it is missing).
+      if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) continue;
+      error = std::error_code(static_cast<int>(code), std::system_category());
     }
-    const DWORD code = GetLastError();
-    // A file that someone else deleted first is gone anyway (a folder gone too: every path
-    // below it is missing).
-    if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) continue;
     if (report.failed++ == 0) {
       report.first_failed_path = state_->folder + Narrow(file.name);
-      report.first_error = std::error_code(static_cast<int>(code), std::system_category());
+      report.first_error = error;
     }
   }
   state_->files.clear();

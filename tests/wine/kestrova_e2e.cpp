@@ -383,14 +383,16 @@ TEST(DeleteWinks, AWinks3LinkIsFollowed) {
 }
 
 // A "*.dat" link to a file elsewhere is a Wink, but Wine 8 deletes a link's target, never the
-// link: the link is left and reported, and the file it points to stays.
+// link: the link is left and reported, and the file it points to stays. A link to nothing
+// Wine does not list at all: it is neither counted nor deleted.
 TEST(DeleteWinks, ADatLinkToAFileIsLeftAndReportedAndItsTargetStays) {
   MessengerData data(kAbcNumber);
   data.AddFile(L"a.dat");
   data.AddFile(L"b.dat");
   data.AddFile(L"..\\target.dat");
   HostLink link(data.winks() + L"..\\target.dat", data.winks() + L"link.dat");
-  if (!link.made()) GTEST_SKIP() << "needs Wine to make host links";
+  HostLink dangling(data.winks() + L"..\\gone.dat", data.winks() + L"dangling.dat");
+  if (!link.made() || !dangling.made()) GTEST_SKIP() << "needs Wine to make host links";
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
 
@@ -402,6 +404,7 @@ TEST(DeleteWinks, ADatLinkToAFileIsLeftAndReportedAndItsTargetStays) {
   EXPECT_TRUE(Answer(box, IDOK));
   EXPECT_EQ(data.Entries(), std::vector<std::wstring>{L"link.dat"});
   EXPECT_TRUE(data.Has(L"..\\target.dat"));
+  EXPECT_TRUE(RunOnHost({"test", "-L", HostPath(data.winks() + L"dangling.dat")}));
 }
 
 TEST(WebSiteLink, EachClickOpensTheSiteOnce) {

@@ -1,5 +1,6 @@
-// The pattern delete on Linux: one pass over the folder to pick the matching files, then each
-// is unlinked by its name relative to the open folder, so nothing outside it can be reached.
+// The pattern delete on Linux: one pass over the folder picks the matching files, then each
+// is unlinked by its name relative to the open folder, so that a folder swapped in under the
+// same path meanwhile is never touched.
 #include "platform/file_deletion.h"
 
 #include <fcntl.h>
@@ -40,29 +41,44 @@ std::vector<Doomed> MatchingFiles(FolderStream& folder, std::string_view name_pa
 
 }  // namespace
 
-DeleteReport DeleteMatching(std::string_view pattern) {
+struct PatternDeletion::State {
+  FolderStream folder;
+  std::string folder_text;
+  std::vector<Doomed> files;
   DeleteReport report;
+};
+
+PatternDeletion::PatternDeletion(std::string_view pattern) : state_(std::make_unique<State>()) {
   const PatternParts parts = SplitPattern(pattern);
+  DeleteReport& report = state_->report;
   // A bare folder path would match every file in it; a delete needs a name pattern.
   if (parts.name_pattern.empty()) {
     report.listing_error = std::make_error_code(std::errc::invalid_argument);
-    return report;
+    return;
   }
-  FolderStream folder = FolderStream::Open(parts.folder_text, report.listing_error);
-  if (!folder.is_open()) return report;
+  state_->folder = FolderStream::Open(parts.folder_text, report.listing_error);
+  if (!state_->folder.is_open()) return;
+  state_->folder_text = parts.folder_text;
+  state_->files = MatchingFiles(state_->folder, parts.name_pattern, report.listing_error);
+}
 
-  for (const Doomed& file : MatchingFiles(folder, parts.name_pattern, report.listing_error)) {
+PatternDeletion::~PatternDeletion() = default;
+
+DeleteReport PatternDeletion::Run() {
+  DeleteReport report = state_->report;
+  for (const Doomed& file : state_->files) {
     // Without AT_REMOVEDIR, unlinkat refuses a folder even if one has taken the file's place
     // since the folder was read.
-    if (::unlinkat(folder.fd(), file.name.c_str(), 0) == 0) {
+    if (::unlinkat(state_->folder.fd(), file.name.c_str(), 0) == 0) {
       ++report.deleted;
     } else if (errno != ENOENT) {  // a file that someone else deleted first is gone anyway
       if (report.failed++ == 0) {
         report.first_error = std::error_code(errno, std::generic_category());
-        report.first_failed_path = std::string(parts.folder_text) + file.name;
+        report.first_failed_path = state_->folder_text + file.name;
       }
     }
   }
+  state_->files.clear();
   return report;
 }
 

@@ -103,17 +103,41 @@ TEST(DeleteMatchingPosix, RemovesLinksNeverWhatTheyPointTo) {
   EXPECT_TRUE(folder.Exists("elsewhere/folder/inner.dat"));
 }
 
-TEST(DeleteMatchingPosix, FolderThatIsALinkIsNotEntered) {
+// A link in the folder's place is followed; the files go from the folder it points to.
+TEST(DeleteMatchingPosix, FolderThatIsALinkIsFollowed) {
   TestFolder folder;
   folder.WriteFile("elsewhere/a.dat");
+  folder.WriteFile("elsewhere/keep.txt");
   folder.MakeFolder("account");
   fs::create_directory_symlink(folder.path() / "elsewhere", folder.path() / "account/Winks3");
 
   const DeleteReport report = DeleteMatching(folder.Text("account/Winks3/") + "*.dat");
 
   EXPECT_TRUE(report.Complete());
-  EXPECT_EQ(report.deleted, 0);
-  EXPECT_TRUE(folder.Exists("elsewhere/a.dat"));
+  EXPECT_EQ(report.deleted, 1);
+  EXPECT_FALSE(folder.Exists("elsewhere/a.dat"));
+  EXPECT_TRUE(folder.Exists("elsewhere/keep.txt"));
+  EXPECT_TRUE(folder.Exists("account/Winks3")) << "the link itself stays";
+}
+
+// The files go from the folder that was picked from, even when another folder (here through
+// a link) takes its name between the pick and the delete.
+TEST(DeleteMatchingPosix, AFolderSwappedInAfterThePickIsNotTouched) {
+  TestFolder folder;
+  folder.WriteFile("account/Winks3/a.dat");
+  folder.WriteFile("account/Winks3/b.dat");
+  folder.WriteFile("elsewhere/a.dat");
+  folder.WriteFile("elsewhere/b.dat");
+
+  PatternDeletion deletion(folder.Text("account/Winks3/") + "*.dat");
+  fs::rename(folder.path() / "account/Winks3", folder.path() / "account/moved");
+  fs::create_directory_symlink(folder.path() / "elsewhere", folder.path() / "account/Winks3");
+  const DeleteReport report = deletion.Run();
+
+  EXPECT_TRUE(report.Complete());
+  EXPECT_EQ(report.deleted, 2);
+  EXPECT_FALSE(folder.Exists("account/moved/a.dat") || folder.Exists("account/moved/b.dat"));
+  EXPECT_TRUE(folder.Exists("elsewhere/a.dat") && folder.Exists("elsewhere/b.dat"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/file_attributes.h"
@@ -12,6 +13,7 @@
 namespace kestrova {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::TestFolder;
 
 TEST(DeleteMatching, RemovesExactlyTheMatchingFiles) {
@@ -52,6 +54,43 @@ TEST(DeleteMatching, NameAndWildcardsSelectWithinTheFolder) {
   EXPECT_FALSE(folder.Exists("a2.dat"));
   EXPECT_TRUE(folder.Exists("b1.dat"));
   EXPECT_TRUE(folder.Exists("a10.dat"));
+}
+
+// The user agreed to lose every Wink: a read-only one (no write bits on Linux, the read-only
+// attribute on Windows) goes like the others.
+TEST(DeleteMatching, ReadOnlyFilesGoToo) {
+  TestFolder folder;
+  for (const char* name : {"a.dat", "locked.dat", "z.dat"}) {
+    folder.WriteFile(std::string("Winks3/") + name);
+  }
+  fs::permissions(folder.path() / "Winks3/locked.dat",
+                  fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+
+  const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
+
+  EXPECT_TRUE(report.Complete()) << report.first_failed_path << ": "
+                                 << report.first_error.message();
+  EXPECT_EQ(report.deleted, 3);
+  EXPECT_FALSE(folder.Exists("Winks3/locked.dat"));
+}
+
+// A file that someone else deletes after the pick and before its turn is gone, as wanted: it
+// is neither deleted nor a failure, and the others still go.
+TEST(PatternDeletion, AFileGoneSinceThePickIsNoFailure) {
+  TestFolder folder;
+  for (const char* name : {"a.dat", "m.dat", "z.dat"}) {
+    folder.WriteFile(std::string("Winks3/") + name);
+  }
+  PatternDeletion deletion(folder.Text("Winks3/") + "*.dat");
+  fs::remove(folder.path() / "Winks3/m.dat");
+
+  const DeleteReport report = deletion.Run();
+
+  EXPECT_TRUE(report.Complete()) << report.first_failed_path << ": "
+                                 << report.first_error.message();
+  EXPECT_EQ(report.deleted, 2);
+  EXPECT_FALSE(folder.Exists("Winks3/a.dat") || folder.Exists("Winks3/z.dat"));
 }
 
 TEST(DeleteMatching, MissingFolderOrNoMatchDeletesNothing) {

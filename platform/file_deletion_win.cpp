@@ -1,7 +1,8 @@
-// The Windows pattern delete: DeleteFileW on each matching file, failures collected.
+// The Windows pattern delete: the matching files are picked in one walk, then DeleteFileW
+// takes each, a read-only one after its read-only attribute is cleared.
 #include "platform/file_deletion.h"
 
-#include <utility>
+#include <cwchar>
 #include <vector>
 
 #include "platform/folder_search_win.h"
@@ -9,42 +10,148 @@
 #include "platform/wildcard.h"
 
 namespace kestrova {
+namespace {
 
-DeleteReport DeleteMatching(std::string_view pattern) {
+// The attributes that SetFileAttributesW takes back; the others are the system's own.
+constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN |
+                                      FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                      FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
+                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+class DeletionErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "kestrova.deletion"; }
+  std::string message(int) const override {
+    return "It is a symbolic link, and Wine would delete the file it points to instead.";
+  }
+};
+
+const DeletionErrorCategory deletion_error_category;
+
+// Wine (8 at least) lists a symbolic link to a file as a plain file, and deletes the file it
+// points to instead of the link, through DeleteFileW and through a handle opened on the link
+// itself alike. Only the link's final path gives it away. Windows removes the link itself, so
+// the check is made under Wine only.
+class WineFileLinks {
+ public:
+  explicit WineFileLinks(const std::wstring& folder) {
+    const HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
+    if (!ntdll || !GetProcAddress(ntdll, "wine_get_version")) return;
+    final_path_ = reinterpret_cast<FinalPathFunction>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+    if (final_path_) folder_ = FinalPath(folder);
+  }
+
+  // True when `name` in the folder is a link to a file elsewhere.
+  bool IsLink(const std::wstring& name) const {
+    if (folder_.empty()) return false;
+    const std::wstring final_path = FinalPath(folder_ + L"\\" + name);
+    return !final_path.empty() &&
+           _wcsicmp(final_path.c_str(), (folder_ + L"\\" + name).c_str()) != 0;
+  }
+
+ private:
+  using FinalPathFunction = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
+
+  // The path with every link on the way resolved, without a trailing backslash; empty when
+  // it cannot be opened.
+  std::wstring FinalPath(const std::wstring& path) const {
+    const HANDLE handle =
+        CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    std::wstring text(MAX_PATH, L'\0');
+    DWORD length = final_path_(handle, text.data(), static_cast<DWORD>(text.size()), 0);
+    if (length >= text.size()) {
+      text.resize(length);
+      length = final_path_(handle, text.data(), static_cast<DWORD>(text.size()), 0);
+    }
+    CloseHandle(handle);
+    text.resize(length < text.size() ? length : 0);
+    while (!text.empty() && text.back() == L'\\') text.pop_back();
+    return text;
+  }
+
+  FinalPathFunction final_path_ = nullptr;
+  std::wstring folder_;  // final path; empty when no check is made
+};
+
+struct Doomed {
+  // UTF-16 as listed: a name that is not valid UTF-16 would not survive a trip through UTF-8.
+  std::wstring name;
+  DWORD attributes;
+};
+
+// Deletes one file; false with the system's error left in GetLastError().
+bool DeleteOne(const std::wstring& path, DWORD attributes) {
+  if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) return DeleteFileW(path.c_str());
+  // The user agreed to lose every Wink, and a read-only one is as much a Wink (Linux's unlink
+  // ignores file modes too). If it still will not go, it is left as it was found.
+  const DWORD kept = attributes & kSettableAttributes;
+  const DWORD cleared = kept & ~FILE_ATTRIBUTE_READONLY;
+  SetFileAttributesW(path.c_str(), cleared == 0 ? FILE_ATTRIBUTE_NORMAL : cleared);
+  if (DeleteFileW(path.c_str())) return true;
+  const DWORD error = GetLastError();
+  SetFileAttributesW(path.c_str(), kept);
+  SetLastError(error);
+  return false;
+}
+
+}  // namespace
+
+struct PatternDeletion::State {
+  std::string folder;
+  std::vector<Doomed> files;
   DeleteReport report;
+};
+
+PatternDeletion::PatternDeletion(std::string_view pattern) : state_(std::make_unique<State>()) {
+  DeleteReport& report = state_->report;
   // A bare folder path would list every entry; deleting a whole folder's files is never what
   // a caller that left out the name pattern meant.
   if (SplitPattern(pattern).name_pattern.empty()) {
     report.listing_error = std::error_code(ERROR_INVALID_NAME, std::system_category());
-    return report;
+    return;
   }
   FolderSearch search;
-  if ((report.listing_error = search.Open(pattern))) return report;
-
-  // The names are gathered first so that the deletions cannot disturb the walk. They stay in
-  // UTF-16: a name that is not valid UTF-16 would not survive a trip through UTF-8.
-  std::vector<std::wstring> names;
+  if ((report.listing_error = search.Open(pattern))) return;
+  // The names are gathered first so that the deletions cannot disturb the walk.
   WIN32_FIND_DATAW entry;
   while (search.Next(entry, report.listing_error)) {
     if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-      names.emplace_back(entry.cFileName);
+      state_->files.push_back({entry.cFileName, entry.dwFileAttributes});
     }
   }
+  state_->folder = search.folder();
+}
 
-  const std::wstring folder = Widen(search.folder());
-  for (const std::wstring& name : names) {
-    // Hidden and system files go like any other; a read-only one is refused by the system
-    // and reported, never forced.
-    if (DeleteFileW((folder + name).c_str())) {
+PatternDeletion::~PatternDeletion() = default;
+
+DeleteReport PatternDeletion::Run() {
+  DeleteReport report = state_->report;
+  const std::wstring folder = Widen(state_->folder);
+  const WineFileLinks wine_links(folder);
+  for (const Doomed& file : state_->files) {
+    std::error_code error;
+    if (wine_links.IsLink(file.name)) {
+      error = std::error_code(1, deletion_error_category);  // left, and reported
+    } else if (DeleteOne(folder + file.name, file.attributes)) {  // hidden and system alike
       ++report.deleted;
       continue;
+    } else {
+      const DWORD code = GetLastError();
+      // A file that someone else deleted first is gone anyway (a folder gone too: every path
+      // below it is missing).
+      if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) continue;
+      error = std::error_code(static_cast<int>(code), std::system_category());
     }
-    const std::error_code error(static_cast<int>(GetLastError()), std::system_category());
     if (report.failed++ == 0) {
-      report.first_failed_path = search.folder() + Narrow(name);
+      report.first_failed_path = state_->folder + Narrow(file.name);
       report.first_error = error;
     }
   }
+  state_->files.clear();
   return report;
 }
 

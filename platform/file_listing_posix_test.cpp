@@ -81,23 +81,30 @@ TEST(FileListingPosix, LinkIsWhatItPointsTo) {
   EXPECT_EQ(ListAll(pattern, 16), (Names{"dangling.dat", "file.dat", "folder.dat"}));
 }
 
-TEST(FileListingPosix, FolderThatIsALinkIsNotEntered) {
+TEST(FileListingPosix, FolderThatIsALinkIsFollowed) {
   TestFolder folder;
   folder.WriteFile("elsewhere/a.dat");
   folder.MakeFolder("account");
   fs::create_directory_symlink(folder.path() / "elsewhere", folder.path() / "account/Winks3");
+  EXPECT_EQ(ListAll(folder.Text("account/Winks3/") + "*.dat", 0), Names{"a.dat"});
+  EXPECT_EQ(ListAll(folder.Text("account/Winks3/"), kAttributeDirectory),
+            (Names{".", "..", "a.dat"}));
 
-  FileListing listing;
-  for (const std::string& pattern :
-       {folder.Text("account/Winks3/") + "*.dat", folder.Text("account/Winks3/")}) {
-    const ListResult first = listing.ListFirst(pattern, 6 | kAttributeDirectory);
-    EXPECT_EQ(first.name, "") << pattern;
-    EXPECT_FALSE(first.error) << pattern << ": " << first.error.message();
-  }
   // A link higher up the path is followed like any folder.
   folder.WriteFile("real/Winks3/b.dat");
   fs::create_directory_symlink(folder.path() / "real", folder.path() / "linked");
   EXPECT_EQ(ListAll(folder.Text("linked/Winks3/") + "*.dat", 0), Names{"b.dat"});
+
+  // A link to nothing, or to a file, in the folder's place is no folder, and no error.
+  fs::create_directory_symlink(folder.path() / "gone", folder.path() / "dangling");
+  fs::create_symlink(folder.path() / "elsewhere/a.dat", folder.path() / "to-a-file");
+  FileListing listing;
+  for (const std::string& pattern :
+       {folder.Text("dangling/") + "*.dat", folder.Text("to-a-file/") + "*.dat"}) {
+    const ListResult first = listing.ListFirst(pattern, 6 | kAttributeDirectory);
+    EXPECT_EQ(first.name, "") << pattern;
+    EXPECT_FALSE(first.error) << pattern << ": " << first.error.message();
+  }
 }
 
 TEST(FileListingPosix, UnreadableFolderIsAnError) {

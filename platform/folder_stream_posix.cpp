@@ -48,19 +48,14 @@ FolderStream FolderStream::Open(std::string_view folder_text, std::error_code& e
   FolderStream stream;
   std::optional<std::string> host = HostPath(folder_text);
   if (!host) return stream;
-  // Without its trailing slash, so that O_NOFOLLOW applies to the folder's own name.
-  while (host->size() > 1 && host->back() == '/') host->pop_back();
 
-  const int fd = ::open(host->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  // A symbolic link in the folder's place is followed, as Windows follows a junction: the
+  // Winks may have been moved to another disk and linked back.
+  const int fd = ::open(host->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) {
-    const int failure = errno;
-    struct stat info;
-    // No such folder, a file where the folder should be, or a link in its place: the folder
+    // No such folder, or a file (or a link to nothing) where the folder should be: the folder
     // the pattern names is not there.
-    const bool absent = failure == ENOENT || failure == ENOTDIR ||
-                        (failure == ELOOP && ::lstat(host->c_str(), &info) == 0 &&
-                         S_ISLNK(info.st_mode));
-    if (!absent) error = std::error_code(failure, std::generic_category());
+    if (errno != ENOENT && errno != ENOTDIR) error = LastError();
     return stream;
   }
   stream.dir_ = ::fdopendir(fd);

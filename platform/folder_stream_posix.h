@@ -18,9 +18,9 @@ class FolderStream {
   FolderStream(FolderStream&& other) noexcept;
   FolderStream& operator=(FolderStream&& other) noexcept;
 
-  // Opens the folder named by backslash text. A folder that does not exist (or a component
-  // that is a file, a symbolic link in the folder's own place, or text that names no drive)
-  // leaves the stream closed without an error.
+  // Opens the folder named by backslash text, following symbolic links on the way and in its
+  // own place. A folder that does not exist (or a component that is a file, a dangling link,
+  // or text that names no drive) leaves the stream closed without an error.
   static FolderStream Open(std::string_view folder_text, std::error_code& error);
 
   bool is_open() const { return dir_ != nullptr; }

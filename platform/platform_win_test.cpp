@@ -1,5 +1,6 @@
 // What the Win32 services do beyond the shared contract: the shell's own 8.3 matching is not
-// ours, read-only files are listed and refused, the app-data query's buffer, real launches.
+// ours, read-only files are listed and put back as found when they cannot go, the app-data
+// query's buffer, real launches.
 #include <windows.h>
 #include <shlobj.h>
 
@@ -54,21 +55,34 @@ TEST(Win32Listing, ReadOnlyFilesAreListedLikeNormalOnes) {
             (std::vector<std::string>{"a.dat", "locked.dat"}));
 }
 
-TEST(Win32Deletion, AReadOnlyFileIsRefusedReportedAndKeptWhileTheRestGo) {
+// A read-only file has its attribute cleared to go; when it still cannot go (here another
+// handle denies sharing), it is reported and keeps the attribute it had.
+TEST(Win32Deletion, AReadOnlyFileThatStillCannotGoIsReportedAndKeptAsItWas) {
   TestFolder folder;
   for (const char* name : {"a.dat", "m.dat", "z.dat"}) {
     folder.WriteFile(std::string("Winks3/") + name);
   }
-  ASSERT_TRUE(folder.SetAttributes("Winks3/m.dat", FILE_ATTRIBUTE_READONLY));
+  const std::wstring held = Widen(folder.Text("Winks3/") + "m.dat");
+  const HANDLE handle =
+      CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+  // Attributes can still change while it is held: a missing restore would show.
+  ASSERT_TRUE(folder.SetAttributes("Winks3/m.dat", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
   ASSERT_TRUE(folder.SetAttributes("Winks3/z.dat", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
 
   const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
+  const DWORD attributes = GetFileAttributesW(held.c_str());
+  CloseHandle(handle);
 
   EXPECT_EQ(report.deleted, 2);
   EXPECT_EQ(report.failed, 1);
   EXPECT_EQ(report.first_failed_path, folder.Text("Winks3/") + "m.dat");
-  EXPECT_EQ(report.first_error, std::error_code(ERROR_ACCESS_DENIED, std::system_category()));
+  EXPECT_EQ(report.first_error, std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
+      << report.first_error.message();
   EXPECT_FALSE(report.listing_error);
+  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
+            static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
   EXPECT_TRUE(folder.Exists("Winks3/m.dat"));
   EXPECT_FALSE(folder.Exists("Winks3/a.dat"));
   EXPECT_FALSE(folder.Exists("Winks3/z.dat"));

@@ -68,13 +68,14 @@ void Form1::Command1_Click(std::string_view txtEmail) {
   }
   if (boxes_.ShowMessage(ConfirmationText(shown), kConfirmStyle) != kIdYes) return;
 
-  const DeleteReport report = DeleteWinks(sAccountPath);
-  if (report.listing_error) {
+  // Success is what the disk shows afterwards, never only what the delete said.
+  const WinksLeft left = DeleteWinks(sAccountPath);
+  if (left.error) {
     ShowFailure("The Winks could not be deleted.", sAccountPath + std::string(kWinksFolder),
-                report.listing_error);
-  } else if (report.failed > 0) {
-    ShowFailure(std::to_string(report.failed) + " of the Winks could not be deleted. The first:",
-                report.first_failed_path, report.first_error);
+                left.error);
+  } else if (left.count > 0) {
+    ShowFailure(std::to_string(left.count) + " of the Winks could not be deleted. The first:",
+                left.first_path, left.reason);
   } else {
     boxes_.ShowMessage(kWinksDeleted, kInformationStyle);
   }

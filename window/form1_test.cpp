@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/file_attributes.h"
@@ -19,11 +22,13 @@ struct Box {
   int style;
 };
 
-// Message boxes that record what they showed and answer from a script (OK when it runs out).
+// Message boxes that record what they showed and answer from a script (OK when it runs out),
+// running `while_up` first, as if it happened while the box was on the screen.
 class ScriptedBoxes : public MessageBoxes {
  public:
   int ShowMessage(std::string_view text, int style) override {
     shown.push_back({std::string(text), style});
+    if (while_up) std::exchange(while_up, nullptr)();
     if (answers.empty()) return kIdOk;
     const int answer = answers.front();
     answers.pop_front();
@@ -32,6 +37,7 @@ class ScriptedBoxes : public MessageBoxes {
 
   std::vector<Box> shown;
   std::deque<int> answers;
+  std::function<void()> while_up;
 };
 
 class Form1Test : public ::testing::Test {
@@ -121,6 +127,39 @@ TEST_F(Form1Test, HiddenAndSystemWinksAreCountedAndDeleted) {
   EXPECT_EQ(boxes_.shown[0].text.substr(0, 12), "There are 3 ");
   EXPECT_EQ(boxes_.shown[1].style, 64);
   EXPECT_FALSE(Has("b.dat") || Has("c.dat") || Has("d.dat"));
+}
+
+TEST_F(Form1Test, ReadOnlyWinksAreDeletedToo) {
+  AddWinks({"a.dat", "b.dat", "c.dat"});
+  for (const char* name : {"a.dat", "c.dat"}) {
+    std::filesystem::permissions(root_.path() / "MSN Messenger/999494/Winks3" / name,
+                                 std::filesystem::perms::owner_write |
+                                     std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+  }
+  boxes_.answers = {kIdYes};
+  form_.Command1_Click("abc");
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[1].text, "Winks deleted!\r\nYou should now restart MSN Messenger.");
+  EXPECT_FALSE(Has("a.dat") || Has("b.dat") || Has("c.dat"));
+}
+
+// Winks that someone else deletes while the confirmation is up are gone, as agreed: not a
+// failure.
+TEST_F(Form1Test, WinksThatVanishWhileTheBoxIsUpAreNoFailure) {
+  AddWinks({"a.dat", "b.dat", "c.dat"});
+  boxes_.while_up = [&] {
+    std::filesystem::remove(root_.path() / "MSN Messenger/999494/Winks3/a.dat");
+    std::filesystem::remove(root_.path() / "MSN Messenger/999494/Winks3/c.dat");
+  };
+  boxes_.answers = {kIdYes};
+  form_.Command1_Click("abc");
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[0].text.substr(0, 12), "There are 2 ");
+  EXPECT_EQ(boxes_.shown[1].text, "Winks deleted!\r\nYou should now restart MSN Messenger.");
+  EXPECT_EQ(boxes_.shown[1].style, 64);
+  EXPECT_FALSE(Has("b.dat"));
 }
 
 }  // namespace

@@ -2,8 +2,43 @@
 #include "winks/winks_files.h"
 
 #include "platform/file_listing.h"
+#include "platform/wildcard.h"
 
 namespace kestrova {
+namespace {
+
+class WinksErrorCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "kestrova.winks"; }
+  std::string message(int) const override {
+    return "It is still there after the delete.";
+  }
+};
+
+const WinksErrorCategory winks_error_category;
+
+unsigned MaskOf(bool fIncludeHiddenFiles, bool fIncludeSystemFiles) {
+  unsigned mask = 0;
+  if (fIncludeHiddenFiles) mask += kAttributeHidden;
+  if (fIncludeSystemFiles) mask += kAttributeSystem;
+  return mask;
+}
+
+// Calls `visit` with each name that the listing of `pattern` yields; gives the listing's error.
+template <typename Visit>
+std::error_code ForEachListed(std::string_view pattern, unsigned mask, Visit visit) {
+  FileListing listing;
+  ListResult entry = listing.ListFirst(pattern, mask);
+  while (!entry.name.empty()) {
+    visit(entry.name);
+    entry = listing.ListNext();
+  }
+  return entry.error;
+}
+
+}  // namespace
+
+std::error_code WinkStillThere() { return std::error_code(1, winks_error_category); }
 
 std::string WinksPattern(std::string_view sAccountPath) {
   std::string pattern(sAccountPath);
@@ -14,23 +49,37 @@ std::string WinksPattern(std::string_view sAccountPath) {
 
 CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
                         bool fIncludeSystemFiles) {
-  unsigned mask = 0;
-  if (fIncludeHiddenFiles) mask += kAttributeHidden;
-  if (fIncludeSystemFiles) mask += kAttributeSystem;
-
-  FileListing listing;
   CountResult result;
-  ListResult entry = listing.ListFirst(sDirectory, mask);
-  while (!entry.name.empty()) {
-    ++result.count;
-    entry = listing.ListNext();
-  }
-  result.error = entry.error;
+  result.error = ForEachListed(sDirectory, MaskOf(fIncludeHiddenFiles, fIncludeSystemFiles),
+                               [&](const std::string&) { ++result.count; });
   return result;
 }
 
-DeleteReport DeleteWinks(std::string_view sAccountPath) {
-  return DeleteMatching(WinksPattern(sAccountPath));
+WinksLeft DeleteWinks(std::string_view sAccountPath) {
+  const std::string pattern = WinksPattern(sAccountPath);
+  const DeleteReport report = DeleteMatching(pattern);
+
+  // The system's word is not enough: Wine's DeleteFileW says yes to a file that stays.
+  WinksLeft left;
+  const std::string folder(SplitPattern(pattern).folder_text);
+  bool first_refused_is_left = false;
+  const std::error_code listing_error =
+      ForEachListed(pattern, MaskOf(true, true), [&](const std::string& name) {
+        std::string path = folder + name;
+        if (report.failed > 0 && path == report.first_failed_path) first_refused_is_left = true;
+        if (left.count++ == 0) left.first_path = std::move(path);
+      });
+  left.error = report.listing_error ? report.listing_error : listing_error;
+  if (left.count == 0) return left;
+  // The file that the system refused first is named with its refusal; otherwise the first
+  // one listed, with the one reason that holds for all of them.
+  if (first_refused_is_left) {
+    left.first_path = report.first_failed_path;
+    left.reason = report.first_error;
+  } else {
+    left.reason = WinkStillThere();
+  }
+  return left;
 }
 
 }  // namespace kestrova

@@ -25,7 +25,21 @@ struct CountResult {
 CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
                         bool fIncludeSystemFiles);
 
-// Deletes the account's Winks, hidden and system ones included.
-DeleteReport DeleteWinks(std::string_view sAccountPath);
+// What is left of an account's Winks after a delete, as a fresh listing finds them.
+struct WinksLeft {
+  int count = 0;            // matching files still there, whatever the delete said of them
+  std::string first_path;   // the first of them, in backslash text
+  std::error_code reason;   // why it is still there: the system's refusal, or WinkStillThere()
+  std::error_code error;    // set when the folder could not be read, before or after
+};
+
+// The reason given for a Wink that is still there without a refusal from the system to show
+// for it (Wine's DeleteFileW says yes to an immutable file, and to any on a read-only mount).
+std::error_code WinkStillThere();
+
+// Deletes the account's Winks, hidden and system ones included, then lists them again by
+// the count's own rules: only what that listing no longer finds is taken as deleted. A Wink
+// that vanished by another hand before its turn is not a failure.
+WinksLeft DeleteWinks(std::string_view sAccountPath);
 
 }  // namespace kestrova

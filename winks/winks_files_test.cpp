@@ -63,9 +63,9 @@ TEST(DeleteWinks, RemovesEveryMatchingFileAndNothingElse) {
   account.WriteFile("other.dat");
   const bool attributes = account.SetAttributes("Winks3/b.dat", kAttributeHidden | kAttributeSystem);
 
-  const DeleteReport report = DeleteWinks(account.Text());
-  EXPECT_TRUE(report.Complete());
-  EXPECT_EQ(report.deleted, 2);
+  const WinksLeft left = DeleteWinks(account.Text());
+  EXPECT_FALSE(left.error);
+  EXPECT_EQ(left.count, 0);
   EXPECT_FALSE(account.Exists("Winks3/a.dat"));
   EXPECT_FALSE(account.Exists("Winks3/b.dat")) << (attributes ? "hidden and system" : "plain");
   EXPECT_TRUE(account.Exists("Winks3/keep.txt"));

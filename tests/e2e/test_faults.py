@@ -1,11 +1,12 @@
-"""The fault table through the real window: Winks that cannot be deleted, a Winks folder that
-changes under the confirmation or is a link, odd sign-in names, 40,000 Winks, many presses in
-a row, a broken prefix, and no opener for the link. Each case compares a listing of the whole
+"""The fault table through the real window: Winks that cannot be deleted (immutable, or on a
+read-only mount), a Winks folder that changes under the confirmation or is a link, odd sign-in
+names, 40,000 Winks, many presses in a row, a broken prefix, and no opener for the link. Each case compares a listing of the whole
 prefix before and after: nothing but the agreed Winks may change."""
 
 import fcntl
 import os
 import struct
+import subprocess
 import unittest
 from pathlib import Path
 
@@ -111,20 +112,41 @@ class FaultsTest(KestrovaTestCase):
                                  if path not in self.relative(winks / n for n in
                                                               ["a.dat", "b.dat", "c.dat"])})
 
-    def test_a_winks3_link_to_another_folder_is_not_followed(self):
+    def test_a_winks3_link_to_another_folder_is_followed(self):
+        # The Winks moved to another disk and linked back are the account's Winks.
         account = self.prefix.add_account(NAME)
         elsewhere = self.folder / "elsewhere"
         elsewhere.mkdir()
-        for name in ["a.dat", "b.dat", "c.dat"]:
+        for name in ["a.dat", "b.dat", "c.dat", "keep.txt"]:
             (elsewhere / name).write_text(name)
         os.symlink(elsewhere, account / "Winks3")
         before = self.prefix.listing()
         app = self.start()
-        box = self.press_and_read(app)
-        self.assertEqual((box.text, box.icon), (NO_WINKS, "Error"))
+        self.assertEqual(self.press_and_read(app).text, confirmation(2))
+        app.answer("Yes")
+        self.assertEqual(app.read_box().text, DELETED)
         app.answer("OK")
+        self.assertEqual(self.prefix.listing(), before)  # the link itself stays
+        self.assertEqual(sorted(p.name for p in elsewhere.iterdir()), ["keep.txt"])
+
+    def test_a_read_only_mount_fails_every_wink_and_says_so(self):
+        winks = self.prefix.add_winks(NAME, ["a.dat", "b.dat", "c.dat", "keep.txt"])
+        if subprocess.run(["mount", "--bind", winks, winks], capture_output=True).returncode:
+            self.skipTest("mounting needs root (mount --bind, remount ro)")
+        self.addCleanup(subprocess.run, ["umount", "-l", winks], capture_output=True)
+        subprocess.run(["mount", "-o", "remount,bind,ro", winks], check=True)
+        before = self.prefix.listing()
+
+        app = self.start()
+        self.assertEqual(self.press_and_read(app).text, confirmation(2))
+        app.answer("Yes")
+        box = app.read_box()
+        self.assertEqual((box.icon, box.buttons), ("Error", ["OK"]))
+        self.assertTrue(box.text.startswith("3 of the Winks could not be deleted"), box.text)
+        self.assertIn(os.strerror(30), box.text)  # EROFS
+        app.answer("OK")
+        self.assertTrue(app.no_box(), "a success box followed the failure")
         self.assertEqual(self.prefix.listing(), before)
-        self.assertEqual(sorted(p.name for p in elsewhere.iterdir()), ["a.dat", "b.dat", "c.dat"])
 
     def test_a_winks3_file_is_no_winks(self):
         (self.prefix.add_account(NAME) / "Winks3").write_text("not a folder")

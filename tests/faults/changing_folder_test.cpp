@@ -87,13 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                    {"a.dat", "b.dat", "c.dat", "d.dat"}, {"b.dat", "b.dat/inner.dat"}}),
     [](const ::testing::TestParamInfo<ChangeCase>& info) { return info.param.label; });
 
-// The Winks folder is swapped for a link to another folder while the box is up: nothing that
-// the link points to may go, and the folder moved aside stays as it was.
-TEST(ChangingFolder, Winks3SwappedForALinkDeletesNothingElsewhere) {
+// The Winks folder is swapped for a link to another folder while the box is up: a Winks3
+// link is followed, so the Winks it leads to at Yes are the ones that go; the folder moved
+// aside stays as it was.
+TEST(ChangingFolder, Winks3SwappedForALinkTakesTheWinksItLeadsTo) {
   AccountFixture account;
   account.AddWinks({"a.dat", "b.dat", "c.dat"});
   account.folder.WriteFile("elsewhere/x.dat");
   account.folder.WriteFile("elsewhere/y.dat");
+  account.folder.WriteFile("elsewhere/z.txt");
   const fs::path winks = account.folder.path() / account.account() / "Winks3";
   const fs::path moved = account.folder.path() / account.account() / "Winks3.old";
   TreeSnapshot at_yes;
@@ -109,10 +111,9 @@ TEST(ChangingFolder, Winks3SwappedForALinkDeletesNothingElsewhere) {
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(2));
-  // Either answer is true: there are no Winks in a real Winks3 folder any more.
-  EXPECT_EQ(account.boxes.shown[1].style & 0xF0,
-            account.boxes.shown[1].text == kWinksDeleted ? kMbIconInformation : kMbIconError);
-  EXPECT_EQ(DiffExceptRemoved(at_yes, account.Snapshot(), {}), "");
+  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(DiffExceptRemoved(at_yes, account.Snapshot(), {"elsewhere/x.dat", "elsewhere/y.dat"}),
+            "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +53,29 @@ class ImmutableFile {
 
   fs::path path_;
   bool set_ = false;
+};
+
+// Mounts a folder again on itself, read-only, for the object's life: nothing in it can then
+// be deleted, by root either. Needs root; the mount goes even when the test fails.
+class ReadOnlyMount {
+ public:
+  explicit ReadOnlyMount(const fs::path& folder) : path_(folder) {
+    mounted_ = mount(path_.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    read_only_ = mounted_ && mount(nullptr, path_.c_str(), nullptr,
+                                   MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+  }
+  ~ReadOnlyMount() {
+    if (mounted_) umount2(path_.c_str(), MNT_DETACH);
+  }
+  ReadOnlyMount(const ReadOnlyMount&) = delete;
+  ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+
+  bool set() const { return read_only_; }
+
+ private:
+  fs::path path_;
+  bool mounted_ = false;
+  bool read_only_ = false;
 };
 
 struct LockedCase {
@@ -186,6 +210,34 @@ TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
   EXPECT_EQ(shown[1].text.rfind("3 of the Winks could not be deleted", 0), 0u) << shown[1].text;
   EXPECT_NE(shown[1].text.find(std::strerror(EACCES)), std::string::npos) << shown[1].text;
   EXPECT_EQ(DiffExceptRemoved(before, after, {}), "");
+}
+
+// Winks3 on a read-only mount: every delete is refused, and the box counts them all.
+TEST(UndeletableWink, ReadOnlyMountFailsEveryWinkAndSaysSo) {
+  AccountFixture account;
+  account.AddWinks({"a.dat", "b.dat", "c.dat", "keep.txt"});
+  const TreeSnapshot before = account.Snapshot();
+  ReadOnlyMount read_only(account.folder.path() / account.winks());
+  if (!read_only.set()) GTEST_SKIP() << "mounting needs root (mount --bind, remount ro)";
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 2u);
+  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(2));
+  const ShownBox& report = account.boxes.shown[1];
+  EXPECT_EQ(report.style, kMbOk + kMbIconError);
+  EXPECT_EQ(report.text.rfind("3 of the Winks could not be deleted. The first:\r\n" +
+                                  account.folder.Text(account.winks()), 0),
+            0u)
+      << report.text;
+  EXPECT_NE(report.text.find(std::strerror(EROFS)), std::string::npos) << report.text;
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+
+  // The window carries on, and still offers them all.
+  account.boxes.answer = AnswerNo;
+  account.Press();
+  ASSERT_EQ(account.boxes.shown.size(), 3u);
+  EXPECT_EQ(account.boxes.shown[2].text, ConfirmationText(2));
 }
 
 }  // namespace

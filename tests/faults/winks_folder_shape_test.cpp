@@ -1,6 +1,6 @@
-// Odd shapes of the account's folders and of the Winks' names: only real "*.dat" files of the
-// real Winks3 folder are counted and deleted, and a symbolic link is never followed to delete
-// what it points to.
+// Odd shapes of the account's folders and of the Winks' names: only "*.dat" files of the
+// Winks3 folder (or of the folder that a Winks3 link leads to) are counted and deleted, and a
+// "*.dat" link is removed as a link, never followed to delete what it points to.
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -45,22 +45,27 @@ TEST(WinksFolderShape, AnAccountFolderThatIsAFileIsNotFound) {
   EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
 }
 
-// A Winks3 that is a link to a folder elsewhere is not the account's Winks folder: what it
-// points to is never counted nor deleted, even when the user would answer Yes.
-TEST(WinksFolderShape, AWinks3LinkToAnotherFolderIsNotFollowed) {
+// A Winks3 that is a link to a folder elsewhere (the Winks moved to another disk and linked
+// back) is followed, as Windows follows it: the Winks there are counted and deleted, and the
+// link itself and everything else there stays.
+TEST(WinksFolderShape, AWinks3LinkToAnotherFolderIsFollowed) {
   AccountFixture account;
   account.folder.WriteFile("elsewhere/a.dat");
   account.folder.WriteFile("elsewhere/b.dat");
   account.folder.WriteFile("elsewhere/c.dat");
+  account.folder.WriteFile("elsewhere/keep.txt");
   fs::create_directory_symlink(account.folder.path() / "elsewhere",
                                account.folder.path() / account.account() / "Winks3");
   const TreeSnapshot before = account.Snapshot();
 
   account.Press();
 
-  ASSERT_EQ(account.boxes.shown.size(), 1u);
-  EXPECT_EQ(account.boxes.shown[0].text, kNoWinks);
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+  ASSERT_EQ(account.boxes.shown.size(), 2u);
+  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(2));
+  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(),
+                              {"elsewhere/a.dat", "elsewhere/b.dat", "elsewhere/c.dat"}),
+            "");
 }
 
 // Of these names only "x.DAT" and ".x.dat" are Winks (letter case does not matter, and a

@@ -34,7 +34,68 @@ std::wstring LaunchLogPath() {
   return path;
 }
 
+// Wine's own entry points for its host, looked up at run time: a Windows build has neither.
+using SpawnOnHost = LONG(WINAPI*)(char* const argv[], int wait);
+using UnixFileName = char*(CDECL*)(const wchar_t* path);
+
+template <typename Function>
+Function WineEntry(const wchar_t* module, const char* name) {
+  return reinterpret_cast<Function>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name)));
+}
+
 }  // namespace
+
+std::string HostPath(const std::wstring& path) {
+  const auto unix_file_name = WineEntry<UnixFileName>(L"kernel32.dll", "wine_get_unix_file_name");
+  if (!unix_file_name) return {};
+  char* host = unix_file_name(path.c_str());
+  if (!host) return {};
+  std::string text(host);
+  HeapFree(GetProcessHeap(), 0, host);
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+bool RunOnHost(const std::vector<std::string>& argv) {
+  const auto spawn = WineEntry<SpawnOnHost>(L"ntdll.dll", "__wine_unix_spawnvp");
+  if (!spawn || argv.empty()) return false;
+  std::vector<std::string> copies = argv;
+  std::vector<char*> pointers;
+  for (std::string& argument : copies) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  return spawn(pointers.data(), TRUE) == 0;  // with wait set: the program's exit status
+}
+
+ImmutableFile::ImmutableFile(const std::wstring& path) : host_path_(HostPath(path)) {
+  set_ = !host_path_.empty() && RunOnHost({"chattr", "+i", host_path_});
+}
+
+ImmutableFile::~ImmutableFile() {
+  if (set_) RunOnHost({"chattr", "-i", host_path_});
+}
+
+ReadOnlyMount::ReadOnlyMount(const std::wstring& folder) : host_path_(HostPath(folder)) {
+  if (host_path_.empty()) return;
+  mounted_ = RunOnHost({"mount", "--bind", host_path_, host_path_});
+  read_only_ = mounted_ && RunOnHost({"mount", "-o", "remount,bind,ro", host_path_});
+}
+
+ReadOnlyMount::~ReadOnlyMount() {
+  // Lazily: a handle still open in the folder must not keep the mount.
+  if (mounted_) RunOnHost({"umount", "-l", host_path_});
+}
+
+HostLink::HostLink(const std::wstring& target, const std::wstring& link)
+    : host_path_(HostPath(link)) {
+  const std::string host_target = HostPath(target);
+  made_ = !host_path_.empty() && !host_target.empty() &&
+          RunOnHost({"ln", "-s", host_target, host_path_});
+}
+
+HostLink::~HostLink() {
+  if (made_) RunOnHost({"rm", "-f", host_path_});
+}
 
 std::wstring Wide(std::string_view utf8) {
   std::wstring wide(utf8.size(), L'\0');

@@ -59,6 +59,58 @@ class MessengerData {
   std::wstring winks_;
 };
 
+// The host's path of a path in the prefix, by Wine's own mapping; empty when not under Wine.
+std::string HostPath(const std::wstring& path);
+// Runs a program of the host (Linux, under Wine) with this argument vector, without a shell,
+// and waits for it: true when it exits with 0; false too when not under Wine.
+bool RunOnHost(const std::vector<std::string>& argv);
+
+// A file made immutable on the host (chattr +i) for the object's life: the host then refuses
+// to delete it, even as root, though Wine's DeleteFileW says it went.
+class ImmutableFile {
+ public:
+  explicit ImmutableFile(const std::wstring& path);
+  ~ImmutableFile();
+  ImmutableFile(const ImmutableFile&) = delete;
+  ImmutableFile& operator=(const ImmutableFile&) = delete;
+  bool set() const { return set_; }
+
+ private:
+  std::string host_path_;
+  bool set_ = false;
+};
+
+// A folder mounted again on itself, read-only, for the object's life (mount --bind, then a
+// read-only remount; needs root). Unmounted even when the test fails.
+class ReadOnlyMount {
+ public:
+  explicit ReadOnlyMount(const std::wstring& folder);
+  ~ReadOnlyMount();
+  ReadOnlyMount(const ReadOnlyMount&) = delete;
+  ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+  bool set() const { return read_only_; }
+
+ private:
+  std::string host_path_;
+  bool mounted_ = false;
+  bool read_only_ = false;
+};
+
+// A symbolic link made on the host for the object's life, pointing at `target`; removed as
+// a link afterwards, never followed.
+class HostLink {
+ public:
+  HostLink(const std::wstring& target, const std::wstring& link);
+  ~HostLink();
+  HostLink(const HostLink&) = delete;
+  HostLink& operator=(const HostLink&) = delete;
+  bool made() const { return made_; }
+
+ private:
+  std::string host_path_;
+  bool made_ = false;
+};
+
 // The lines that the stand-in xdg-open has written so far: one address a launch.
 std::vector<std::string> Launches();
 // Waits until there are `count` launches, then a little longer to see that no more come.

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 namespace kestrova::e2e {
 namespace {
+namespace fs = std::filesystem;
 
 // The account folder of the sign-in name "abc".
 constexpr wchar_t kAbcNumber[] = L"999494";
@@ -252,25 +254,157 @@ TEST(DeleteWinks, YesDeletesExactlyTheMatchingFiles) {
   EXPECT_TRUE(Answer(box, IDOK));
 }
 
-TEST(DeleteWinks, AReadOnlyWinkIsReportedAndTheOthersGo) {
+// Presses Delete Winks for "abc", checks the offer, answers Yes and gives the closing box.
+HWND PressAndAgree(const RunningProgram& program, int shown) {
+  const HWND box = Press(program, L"abc");
+  if (!box) return nullptr;
+  EXPECT_EQ(MessageText(box), Confirmation(shown));
+  if (!Answer(box, IDYES)) return nullptr;
+  return WaitForBox(program.window());
+}
+
+// The user agreed to lose every Wink: a read-only one goes too, hidden or not.
+TEST(DeleteWinks, ReadOnlyWinksGoToo) {
   MessengerData data(kAbcNumber);
   data.AddFile(L"a.dat");
   data.AddFile(L"b.dat", FILE_ATTRIBUTE_READONLY);
-  data.AddFile(L"c.dat");
+  data.AddFile(L"c.dat", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+
+  const HWND box = PressAndAgree(program, 2);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), kDeleted);
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_EQ(data.Entries(), std::vector<std::wstring>{});
+}
+
+// Winks that someone else deletes while the confirmation is up are gone, as agreed.
+TEST(DeleteWinks, WinksThatVanishWhileTheBoxIsUpAreNoFailure) {
+  MessengerData data(kAbcNumber);
+  for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat", L"d.dat"}) data.AddFile(name);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
 
   HWND box = Press(program, L"abc");
   ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), Confirmation(3));
+  ASSERT_TRUE(DeleteFileW((data.winks() + L"a.dat").c_str()));
+  ASSERT_TRUE(DeleteFileW((data.winks() + L"c.dat").c_str()));
   ASSERT_TRUE(Answer(box, IDYES));
   box = WaitForBox(program.window());
   ASSERT_NE(box, nullptr);
-  const std::wstring text = MessageText(box);
-  EXPECT_NE(text.find(L"could not be deleted"), std::wstring::npos) << text;
-  EXPECT_NE(text.find(data.winks() + L"b.dat"), std::wstring::npos) << text;
+  EXPECT_EQ(MessageText(box), kDeleted);
   EXPECT_TRUE(Answer(box, IDOK));
-  EXPECT_EQ(data.Entries(), std::vector<std::wstring>{L"b.dat"});
-  EXPECT_TRUE(IsWindow(program.window())) << "the program ended on a failed delete";
+  EXPECT_EQ(data.Entries(), std::vector<std::wstring>{});
+}
+
+// The closing box after a delete that left `left` of `names`: the count, the first Wink left
+// (one of them) and a reason, and never the success text.
+void ExpectLeftReported(const std::wstring& text, const MessengerData& data, size_t left,
+                        const std::vector<std::wstring>& names) {
+  const std::wstring head =
+      std::to_wstring(left) + L" of the Winks could not be deleted. The first:\r\n";
+  EXPECT_EQ(text.rfind(head, 0), 0u) << text;
+  const size_t path_end = text.find(L"\r\n", head.size());
+  ASSERT_NE(path_end, std::wstring::npos) << text;
+  const std::wstring path = text.substr(head.size(), path_end - head.size());
+  bool named = false;
+  for (const std::wstring& name : names) named = named || path == data.winks() + name;
+  EXPECT_TRUE(named) << path;
+  EXPECT_GT(text.size(), path_end + 2) << "no reason given";
+}
+
+// Wine's DeleteFileW says yes to an immutable file that stays; only a look at the folder
+// afterwards tells the truth.
+TEST(DeleteWinks, AnImmutableWinkIsReportedAndTheOthersGo) {
+  MessengerData data(kAbcNumber);
+  for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat", L"d.dat"}) data.AddFile(name);
+  ImmutableFile locked(data.winks() + L"c.dat");
+  if (!locked.set()) GTEST_SKIP() << "needs Wine as root on a file system with chattr +i";
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+
+  HWND box = PressAndAgree(program, 3);
+  ASSERT_NE(box, nullptr);
+  ExpectLeftReported(MessageText(box), data, 1, {L"c.dat"});
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_TRUE(NoBoxComes(program.window())) << "another box followed the failure";
+  EXPECT_EQ(data.Entries(), std::vector<std::wstring>{L"c.dat"});
+
+  // The program carries on: the lone Wink left is no Winks.
+  box = Press(program, L"abc");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), kNoWinks);
+  EXPECT_TRUE(Answer(box, IDOK));
+}
+
+// A Winks folder on a read-only mount: Wine's DeleteFileW says yes to every Wink, and every
+// one stays.
+TEST(DeleteWinks, AReadOnlyMountFailsEveryWinkAndSaysSo) {
+  MessengerData data(kAbcNumber);
+  for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat", L"keep.txt"}) data.AddFile(name);
+  const std::vector<std::wstring> before = data.Entries();
+  ReadOnlyMount read_only(data.winks());
+  if (!read_only.set()) GTEST_SKIP() << "needs Wine as root (mount --bind, remount ro)";
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+
+  const HWND box = PressAndAgree(program, 2);
+  ASSERT_NE(box, nullptr);
+  ExpectLeftReported(MessageText(box), data, 3, {L"a.dat", L"b.dat", L"c.dat"});
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_EQ(data.Entries(), before);
+}
+
+// A Winks3 that is a link to a folder elsewhere (the Winks moved to another disk) is followed:
+// its Winks are counted and go. A "*.dat" link to a folder there is neither counted nor
+// deleted.
+TEST(DeleteWinks, AWinks3LinkIsFollowed) {
+  MessengerData data(kAbcNumber);
+  const std::wstring account = fs::path(data.winks() + L"..").lexically_normal().wstring();
+  const std::wstring moved = account + L"moved\\";
+  data.AddFile(L"..\\moved\\a.dat");
+  data.AddFile(L"..\\moved\\b.dat");
+  data.AddFile(L"..\\folder\\inner.dat");
+  ASSERT_TRUE(RemoveDirectoryW(data.winks().c_str()));
+  HostLink winks3(moved, data.winks());
+  HostLink folder_link(account + L"folder", moved + L"folder.dat");
+  if (!winks3.made() || !folder_link.made()) GTEST_SKIP() << "needs Wine to make host links";
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+
+  const HWND box = PressAndAgree(program, 1);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), kDeleted);
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_EQ(data.Entries(), std::vector<std::wstring>{L"folder.dat"});
+  EXPECT_TRUE(data.Has(L"..\\folder\\inner.dat"));
+}
+
+// A "*.dat" link to a file elsewhere is a Wink, but Wine 8 deletes a link's target, never the
+// link: the link is left and reported, and the file it points to stays. A link to nothing
+// Wine does not list at all: it is neither counted nor deleted.
+TEST(DeleteWinks, ADatLinkToAFileIsLeftAndReportedAndItsTargetStays) {
+  MessengerData data(kAbcNumber);
+  data.AddFile(L"a.dat");
+  data.AddFile(L"b.dat");
+  data.AddFile(L"..\\target.dat");
+  HostLink link(data.winks() + L"..\\target.dat", data.winks() + L"link.dat");
+  HostLink dangling(data.winks() + L"..\\gone.dat", data.winks() + L"dangling.dat");
+  if (!link.made() || !dangling.made()) GTEST_SKIP() << "needs Wine to make host links";
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+
+  const HWND box = PressAndAgree(program, 2);
+  ASSERT_NE(box, nullptr);
+  const std::wstring text = MessageText(box);
+  ExpectLeftReported(text, data, 1, {L"link.dat"});
+  EXPECT_NE(text.find(L"symbolic link"), std::wstring::npos) << text;
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_EQ(data.Entries(), std::vector<std::wstring>{L"link.dat"});
+  EXPECT_TRUE(data.Has(L"..\\target.dat"));
+  EXPECT_TRUE(RunOnHost({"test", "-L", HostPath(data.winks() + L"dangling.dat")}));
 }
 
 TEST(WebSiteLink, EachClickOpensTheSiteOnce) {

@@ -281,6 +281,23 @@ class VirtualScreen:
                               "-depth", "8", "ppm:-"], check=True, capture_output=True).stdout
         return Image.from_ppm(ppm)
 
+    def set_x_resources(self, text):
+        """Sets the screen's X resources as xrdb does (such as "Xft.dpi: 144"); programs read
+        them as they start. None removes them."""
+        root, name = self.x.screen().root, self.atom("RESOURCE_MANAGER")
+        if text is None:
+            root.delete_property(name)
+        else:
+            root.change_property(name, self.atom("STRING"), 8,
+                                 text.encode())
+        self.x.sync()
+
+    def window_box(self, window):
+        """A top-level window's box on the screen: x, y, width, height."""
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.x.screen().root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
     def move_pointer(self, x, y):
         xtest.fake_input(self.x, X.MotionNotify, x=x, y=y)
         self.x.sync()

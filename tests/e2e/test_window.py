@@ -12,7 +12,8 @@ INSTRUCTION_START = "Just enter your MSN Messenger"
 CAPTION = "Sign-In Name:"
 WARNING = "Warning:"
 WARNING_TEXT = "Deleted Winks can not be recovered!"
-BLUE, RED = (0, 0, 255), (255, 0, 0)
+# Pure red reads at only 3.7:1 on Adwaita's grey; "Warning:" takes the theme's own red.
+BLUE, RED = (0, 0, 255), (0xcc, 0, 0)
 WINE_FONTS = "/usr/share/wine/fonts"
 
 
@@ -122,7 +123,7 @@ class WindowTest(KestrovaTestCase):
             self.assertTrue(attributes(controls[name])["family-name"].startswith("Tahoma"))
         self.assertEqual(attributes(controls[CAPTION])["weight"], "700")
         self.assertEqual(attributes(controls[WARNING])["weight"], "700")
-        self.assertEqual(attributes(controls[WARNING])["fg-color"], "65535,0,0")
+        self.assertEqual(attributes(controls[WARNING])["fg-color"], "52428,0,0")
         self.assertEqual(attributes(controls[WARNING_TEXT])["weight"], "400")
 
         # The link is drawn in pure blue and underlined: some row of its box is blue across

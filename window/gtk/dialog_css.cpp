@@ -35,19 +35,27 @@ constexpr std::string_view kFittedWidgets = R"css(
 
 }  // namespace
 
-std::string DialogCss(std::string_view font_family, double font_points) {
+ControlColours TableColours() {
+  ControlColours colours{};
+  for (std::size_t i = 0; i < kControls.size(); ++i) colours[i] = kControls[i].colour;
+  return colours;
+}
+
+std::string DialogCss(std::string_view font_family, double font_points,
+                      const ControlColours& colours) {
   std::string css = "#Form1, #Form1 * { font-family: ";
   css += font_family;
   css += "; font-size: " + Number(font_points) + "pt; }\n";
   css += kFittedWidgets;
-  for (const ControlEntry& control : kControls) {
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlEntry& control = kControls[i];
     if (!control.bold && !control.underline && !control.coloured) continue;
     // "label" reaches the text of a control that wraps its label in another widget.
     const std::string id = "#" + std::string(control.name);
     css += id + ", " + id + " label, " + id + ":link label, " + id + ":visited label {";
     if (control.bold) css += " font-weight: bold;";
     if (control.underline) css += " text-decoration-line: underline;";
-    if (control.coloured) css += " color: " + Colour(control.colour) + ";";
+    if (control.coloured) css += " color: " + Colour(colours[i]) + ";";
     css += " }\n";
   }
   return css;

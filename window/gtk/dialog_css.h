@@ -2,8 +2,11 @@
 // gives the controls the table's font, weights and colours.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
+
+#include "window/dialog_layout.h"
 
 namespace kestrova::gtk {
 
@@ -11,8 +14,20 @@ namespace kestrova::gtk {
 // keep the theme's own look.
 inline constexpr std::string_view kWindowName = "Form1";
 
-// The style sheet for the main window, in `font_family` (a CSS family list) at `font_points`.
-// Each control is addressed by its name in the table, which the painter gives its widget.
-std::string DialogCss(std::string_view font_family, double font_points);
+// The label painted as the web site's link.
+inline constexpr std::string_view kLinkName = "Label10";
+
+// A colour for each row of kControls, in the table's order; only the rows marked `coloured`
+// are read.
+using ControlColours = std::array<Rgb, kControls.size()>;
+
+// Each row's own colour from the table.
+ControlColours TableColours();
+
+// The style sheet for the main window, in `font_family` (a CSS family list) at `font_points`,
+// with the coloured controls in `colours`. Each control is addressed by its name in the
+// table, which the painter gives its widget.
+std::string DialogCss(std::string_view font_family, double font_points,
+                      const ControlColours& colours);
 
 }  // namespace kestrova::gtk

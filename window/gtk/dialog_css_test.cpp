@@ -28,7 +28,7 @@ std::vector<std::string> ParsingErrors(const std::string& css) {
 }
 
 TEST(DialogCss, ParsesWithoutErrors) {
-  const std::string css = DialogCss("\"Tahoma\", sans-serif", 8.25);
+  const std::string css = DialogCss("\"Tahoma\", sans-serif", 8.25, TableColours());
   EXPECT_EQ(ParsingErrors(css), std::vector<std::string>{}) << css;
 }
 

@@ -8,29 +8,12 @@
 #include "window/dialog_layout.h"
 #include "window/form1.h"
 #include "window/gtk/app_icon.h"
-#include "window/gtk/dialog_css.h"
-#include "window/gtk/font_fit.h"
+#include "window/gtk/dialog_style.h"
 #include "window/gtk/main_window.h"
 #include "window/gtk/message_boxes_gtk.h"
 #include "window/gtk/wine_fonts.h"
 
 namespace {
-
-// The table's font, else the system's sans-serif at a size where no label's text is cut off.
-void AddStyleSheet(int dpi) {
-  const std::string family = std::string(kestrova::kFontName) + ", sans-serif";
-  PangoContext* context = gdk_pango_context_get();
-  const double points = kestrova::gtk::FitFontPoints(context, family, kestrova::kFontPoints, dpi);
-  g_object_unref(context);
-
-  GtkCssProvider* provider = gtk_css_provider_new();
-  const std::string css = kestrova::gtk::DialogCss(family, points);
-  gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
-  gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
-                                            GTK_STYLE_PROVIDER(provider),
-                                            GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
-  g_object_unref(provider);
-}
 
 // The prefix named with `--prefix DIR` (or `--prefix=DIR`), the one option the program reads;
 // an empty text when the folder is missing after it, nullopt when the option is not given.
@@ -58,7 +41,7 @@ int main(int argc, char** argv) {
   g_set_application_name(std::string(kestrova::kCaption).c_str());
 
   const int dpi = kestrova::gtk::ScreenDpi();
-  AddStyleSheet(dpi);
+  kestrova::gtk::ApplyDialogStyle(dpi);
   kestrova::gtk::SetDefaultWindowIcon();
   kestrova::gtk::MessageBoxesGtk boxes;
   kestrova::Form1 form(boxes);

@@ -1,12 +1,9 @@
 // The main window's events: the Delete Winks button, the link, and the close.
 #include "window/gtk/main_window.h"
 
+#include "window/gtk/dialog_css.h"
+
 namespace kestrova::gtk {
-namespace {
-
-constexpr std::string_view kLinkName = "Label10";
-
-}  // namespace
 
 MainWindow::MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi)
     : form_(form), dialog_(PaintDialog(dpi, kLinkName)), txtEmail_(dialog_.Widget("txtEmail")) {

@@ -1,6 +1,7 @@
 // Message boxes as GtkMessageDialogs titled like the main window.
 #include "window/gtk/message_boxes_gtk.h"
 
+#include <algorithm>
 #include <string>
 
 #include "window/dialog_layout.h"
@@ -20,6 +21,44 @@ void AddImage(GtkMessageDialog* dialog, const BoxStyle& box) {
   gtk_message_dialog_set_image(dialog, image);
   G_GNUC_END_IGNORE_DEPRECATIONS
   gtk_widget_show(image);
+}
+
+// GTK lets a box's text run to 60 characters a line, which makes a box almost twice as wide
+// as the main window and leaves it sticking out on both sides. Wrap the text so that the box
+// is at most half as wide again as its owner, as Windows' boxes are beside such a dialog; a
+// long path breaks between characters rather than widening the box.
+void WrapToOwner(GtkMessageDialog* dialog, GtkWindow* owner) {
+  int owner_width = 0;
+  gtk_widget_get_preferred_width(GTK_WIDGET(owner), nullptr, &owner_width);
+  GtkWidget* area = gtk_message_dialog_get_message_area(dialog);
+  GList* labels = gtk_container_get_children(GTK_CONTAINER(area));
+  GtkWidget* text = labels != nullptr ? GTK_WIDGET(labels->data) : nullptr;
+  g_list_free(labels);
+  if (owner_width <= 0 || text == nullptr || !GTK_IS_LABEL(text)) return;
+  GtkLabel* label = GTK_LABEL(text);
+  gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR);
+
+  // Everything around the text: the icon, the margins, the spacing.
+  int box_width = 0;
+  int text_width = 0;
+  gtk_widget_get_preferred_width(GTK_WIDGET(dialog), nullptr, &box_width);
+  gtk_widget_get_preferred_width(text, nullptr, &text_width);
+  const int room = owner_width * 3 / 2 - (box_width - text_width);
+
+  // A wrapping label is as wide as its widest character times its character limit.
+  PangoContext* context = gtk_widget_get_pango_context(text);
+  PangoFontMetrics* metrics = pango_context_get_metrics(
+      context, pango_context_get_font_description(context), nullptr);
+  const int char_width =
+      PANGO_PIXELS_CEIL(std::max(pango_font_metrics_get_approximate_char_width(metrics),
+                                 pango_font_metrics_get_approximate_digit_width(metrics)));
+  pango_font_metrics_unref(metrics);
+  constexpr int kFewestChars = 20;  // a narrow owner still gets a readable line
+  const int chars = std::max(kFewestChars, room / std::max(char_width, 1));
+  if (chars < gtk_label_get_max_width_chars(label)) {
+    gtk_label_set_max_width_chars(label, chars);
+    gtk_label_set_width_chars(label, std::min(gtk_label_get_width_chars(label), chars));
+  }
 }
 
 int IdOf(int response) {
@@ -87,6 +126,8 @@ int MessageBoxesGtk::ShowMessage(std::string_view text, int style) {
     gtk_dialog_add_button(dialog, "_OK", GTK_RESPONSE_OK);
     gtk_dialog_set_default_response(dialog, GTK_RESPONSE_OK);
   }
+
+  if (owner_ != nullptr) WrapToOwner(GTK_MESSAGE_DIALOG(widget), owner_);
 
   int response;
   do {

@@ -164,13 +164,14 @@ TEST_F(PrefixSearchLookupTest, NotFoundNamesTheSearchedPrefixesFiveAtMost) {
   EXPECT_EQ(AccountListing(), std::vector<std::string>{"late"});
 }
 
-TEST_F(PrefixSearchLookupTest, ANamedPrefixAddsNothingToTheSystemsText) {
+TEST_F(PrefixSearchLookupTest, ANamedPrefixIsTheOneSearched) {
   const std::string prefix = MakePrefix("named");
   folders_.NamePlace(prefix);
   folders_.LoadMessengerPath(nullptr);
   EXPECT_EQ(folders_.PlaceProblem(), "");
+  MakePrefix(".wine");  // not searched: the named prefix is the only one
   EXPECT_FALSE(Find("ana@example.com"));
-  EXPECT_EQ(folders_.SearchedPlacesNote(), "");
+  EXPECT_EQ(folders_.SearchedPlacesNote(), "Wine prefixes searched:\r\n" + prefix);
   AddAccount("named", "ana@example.com", "named-one");
   EXPECT_TRUE(Find("ana@example.com"));
   EXPECT_EQ(AccountListing(), std::vector<std::string>{"named-one"});

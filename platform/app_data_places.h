@@ -31,9 +31,8 @@ class AppDataPlaces {
   std::vector<std::string> List() const;
 
   // What to tell the user, after the system's own not-found text, about the places that a
-  // lookup searched: on Linux, when Kestrova chose them itself, the prefixes (at most five,
-  // then how many more) or that there were none; nothing for a prefix that the user named,
-  // and nothing on Windows.
+  // lookup searched: on Linux the prefixes (at most five, then how many more) or that there
+  // were none; nothing when a prefix named at start was refused, and nothing on Windows.
   std::string SearchedNote(const std::vector<std::string>& searched) const;
 
  private:

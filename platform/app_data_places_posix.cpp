@@ -29,7 +29,7 @@ std::vector<std::string> AppDataPlaces::List() const { return FindPrefixes(state
 
 std::string AppDataPlaces::SearchedNote(const std::vector<std::string>& searched) const {
   const PrefixPlaces& places = state_->places;
-  if (!places.only.empty() || !places.problem.empty()) return {};
+  if (!places.problem.empty()) return {};  // the user was told at start
   if (searched.empty()) return "No Wine prefix was found.";
   std::string note = "Wine prefixes searched:";
   for (std::size_t i = 0; i < searched.size() && i < kPlacesNamed; ++i) {

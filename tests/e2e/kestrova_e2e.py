@@ -700,6 +700,11 @@ class KestrovaTestCase(unittest.TestCase):
         app.start()
         return app
 
+    def not_found(self, prefix=None):
+        """The not-found box's text after a search of this test's prefix (or `prefix`) alone."""
+        return ("That account could not be found on this computer!\n\n"
+                f"Wine prefixes searched:\n{prefix or self.prefix.root}")
+
     def require_xattrs(self):
         if not xattrs_supported(self.folder):
             self.skipTest("this file system keeps no user.* extended attributes")

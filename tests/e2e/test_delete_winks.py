@@ -5,7 +5,6 @@ import unittest
 from kestrova_e2e import KestrovaTestCase
 
 NAME = "someone@example.com"
-NOT_FOUND = "That account could not be found on this computer!"
 NO_WINKS = "No Winks exist for this user!"
 DELETED = "Winks deleted!\nYou should now restart MSN Messenger."
 
@@ -32,7 +31,7 @@ class DeleteWinksTest(KestrovaTestCase):
                 app.type_name(typed)
                 box = self.press_and_read(app)
                 self.assertEqual((box.title, box.text, box.icon, box.buttons),
-                                 ("Kestrova", NOT_FOUND, "Error", ["OK"]))
+                                 ("Kestrova", self.not_found(), "Error", ["OK"]))
                 app.answer("OK")
         self.assertEqual(self.prefix.listing(), before)
 
@@ -43,7 +42,7 @@ class DeleteWinksTest(KestrovaTestCase):
         app.type_name("nobody@example.com")
         app.press_delete()
         app.press_delete()
-        self.assertEqual(app.read_box().text, NOT_FOUND)
+        self.assertEqual(app.read_box().text, self.not_found())
         app.settle()
         self.assertEqual(app.boxes_up(), 1, "a second box is up")
         app.answer("OK")

@@ -13,7 +13,6 @@ from pathlib import Path
 from kestrova_e2e import KestrovaTestCase, wait_for
 
 NAME = "someone@example.com"
-NOT_FOUND = "That account could not be found on this computer!"
 NO_WINKS = "No Winks exist for this user!"
 DELETED = "Winks deleted!\nYou should now restart MSN Messenger."
 
@@ -192,7 +191,7 @@ class FaultsTest(KestrovaTestCase):
                 app.answer("No")
                 # One character more is another account, which is not there.
                 self.type_long_name(app, name + "x")
-                self.assertEqual(self.press_and_read(app).text, NOT_FOUND)
+                self.assertEqual(self.press_and_read(app).text, self.not_found())
                 app.answer("OK")
         self.assertEqual(self.prefix.listing(), before)
 
@@ -202,7 +201,7 @@ class FaultsTest(KestrovaTestCase):
         text_box = app.text_box()
         text_box.queryEditableText().setTextContents("w" * (1 << 20))
         box = self.press_and_read(app)
-        self.assertEqual(box.text, NOT_FOUND)
+        self.assertEqual(box.text, self.not_found())
         app.answer("OK")
         app.type_name(NAME)
         self.assertEqual(self.press_and_read(app).text, NO_WINKS)
@@ -235,7 +234,7 @@ class FaultsTest(KestrovaTestCase):
             app.answer("OK")
         app.type_name("nobody@example.com")
         for _ in range(25):
-            self.assertEqual(self.press_and_read(app).text, NOT_FOUND)
+            self.assertEqual(self.press_and_read(app).text, self.not_found())
             app.answer("OK")
         self.assertIsNone(app.process.poll())
 
@@ -257,7 +256,8 @@ class FaultsTest(KestrovaTestCase):
         before = self.prefix.listing()
         app = self.start(environment={"WINEPREFIX": str(self.folder / "no-such-prefix")})
         box = self.press_and_read(app)
-        self.assertEqual((box.text, box.icon), (NOT_FOUND, "Error"))
+        self.assertEqual((box.text, box.icon),
+                         (self.not_found(self.folder / "no-such-prefix"), "Error"))
         app.answer("OK")
         self.assertEqual(self.prefix.listing(), before)
         self.assertFalse((self.folder / "no-such-prefix").exists())

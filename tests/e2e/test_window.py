@@ -163,8 +163,7 @@ class WindowTest(KestrovaTestCase):
         app.keys("Return")
         self.assertTrue(app.no_box(), "Enter pressed Delete Winks")
         app.keys("Alt_L", "d")
-        self.assertEqual(app.read_box().text,
-                         "That account could not be found on this computer!")
+        self.assertEqual(app.read_box().text, self.not_found())
         app.answer("OK")
 
     def test_the_text_box_has_no_length_limit(self):

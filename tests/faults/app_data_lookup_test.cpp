@@ -108,7 +108,9 @@ TEST_P(AppDataLookupTest, FallsBackOrSaysNotFound) {
               "");
   } else {
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, kAccountNotFound);
+    // Only the named prefix was searched, and the box says which it was.
+    EXPECT_EQ(boxes.shown[0].text, std::string(kAccountNotFound) +
+                                       "\r\n\r\nWine prefixes searched:\r\n" + prefix.string());
     EXPECT_EQ(DiffExceptRemoved(before, SnapshotTree(folder.path()), {}), "");
   }
 }

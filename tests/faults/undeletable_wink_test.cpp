@@ -227,7 +227,7 @@ TEST(UndeletableWink, ReadOnlyMountFailsEveryWinkAndSaysSo) {
   const ShownBox& report = account.boxes.shown[1];
   EXPECT_EQ(report.style, kMbOk + kMbIconError);
   EXPECT_EQ(report.text.rfind("3 of the Winks could not be deleted. The first:\r\n" +
-                                  account.folder.Text(account.winks()), 0),
+                                  (account.folder.path() / account.winks()).string(), 0),
             0u)
       << report.text;
   EXPECT_NE(report.text.find(std::strerror(EROFS)), std::string::npos) << report.text;

@@ -111,7 +111,8 @@ stamp = time.gmtime(max(int(os.environ["SOURCE_DATE_EPOCH"]), 315532800))[:6]
 with zipfile.ZipFile(target, "w") as archive:
     for name in sorted(os.listdir(folder)):
         entry = zipfile.ZipInfo(name, date_time=stamp)
-        entry.create_system = 0
+        entry.create_system = 3  # Unix, so that the mode below is kept
+        entry.external_attr = 0o100644 << 16
         entry.compress_type = zipfile.ZIP_DEFLATED
         with open(os.path.join(folder, name), "rb") as data:
             archive.writestr(entry, data.read(), compresslevel=9)

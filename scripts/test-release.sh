@@ -22,10 +22,10 @@ passed=0
 failed=0
 # check NAME COMMAND...: one test; its output is shown when it fails.
 check() {
-  local name=$1
+  local name=$1 started=$SECONDS
   shift
   if "$@" >"$work/check.log" 2>&1; then
-    echo "ok   $name"
+    echo "ok   $name ($((SECONDS - started)) s)"
     passed=$((passed + 1))
   else
     echo "FAIL $name"
@@ -182,6 +182,7 @@ installed_e2e() {
     dbus-run-session -- /usr/bin/python3 tests/e2e/run_e2e.py
 }
 check "the GTK end-to-end tests, driving the installed /usr/bin/kestrova" installed_e2e
+grep '^e2e:' "$work/check.log" | sed 's/^/     /'
 
 # Every file of the package is gone; a folder may stay only while another package owns it.
 purge_leaves_nothing() {

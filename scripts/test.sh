@@ -3,7 +3,7 @@
 set -u
 cd "$(dirname "$0")/.."
 parts=(linux)
-for part in e2e windows sanitize fuzz; do
+for part in e2e windows sanitize fuzz release; do
   [ -x "scripts/test-$part.sh" ] && parts+=("$part")
 done
 passed=0

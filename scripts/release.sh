@@ -12,14 +12,17 @@ step_name=""
 step_log=""
 work=""
 
+# The failure report goes to the script's own standard error (kept as descriptor 3): a step
+# that fails ends the script inside its redirection to the step's log.
+exec 3>&2
 finish() {
   local status=$?
   if [ "$status" -ne 0 ] && [ -n "$step_name" ]; then
     if [ -n "$step_log" ] && [ -s "$step_log" ]; then
-      echo "--- last lines of the log of '$step_name':" >&2
-      tail -n 40 "$step_log" >&2
+      echo "--- last lines of the log of '$step_name':" >&3
+      tail -n 40 "$step_log" >&3
     fi
-    echo "release: FAILED at step '$step_name'; dist/ is unchanged" >&2
+    echo "release: FAILED at step '$step_name'; dist/ is unchanged" >&3
   fi
   [ -z "$work" ] || rm -rf "$work"
   rm -rf "$repo/.dist-new" "$repo/.dist-old"

@@ -58,21 +58,29 @@ refuses_dirty_tree() {
 }
 check "a dirty tree is refused, naming the changed files" refuses_dirty_tree
 
+# names_the_failed_step STEP SED-SCRIPT FILE WHY: a commit that breaks FILE makes the release
+# fail at STEP, which it names with WHY, leaving an earlier dist/ as it was.
 names_the_failed_step() {
-  local tree="$work/mismatch"
+  local tree="$work/broken"
+  rm -rf "$tree"
   clone "$tree"
-  sed -i "1s/($version-1)/(9.9.9-1)/" "$tree/debian/changelog"
-  commit_all "$tree" "a changelog ahead of the project's version"
+  sed -i "$2" "$tree/$3"
+  commit_all "$tree" "break $3"
   mkdir "$tree/dist"
   echo "an earlier release" >"$tree/dist/marker"
   if "$tree/scripts/release.sh" >"$work/out" 2>&1; then
     echo "the release went ahead"; return 1
   fi
   cat "$work/out"
-  grep -q "FAILED at step 'versions agree'" "$work/out" &&
+  grep -q "FAILED at step '$1'" "$work/out" && grep -qF "$4" "$work/out" &&
     [ "$(ls -A "$tree/dist")" = marker ] && [ "$(cat "$tree/dist/marker")" = "an earlier release" ]
 }
-check "a failed step is named, and dist/ stays as it was" names_the_failed_step
+check "a changelog ahead of the project's version stops the release, named" \
+  names_the_failed_step "versions agree" "1s/($version-1)/(9.9.9-1)/" debian/changelog \
+  "CMakeLists.txt has version '$version' but debian/changelog '9.9.9'"
+check "a failing build stops the release, named, with its log" \
+  names_the_failed_step "Debian package" "s/^Build-Depends: /&no-such-package-here, /" \
+  debian/control "Unmet build dependencies: no-such-package-here"
 
 # -- Two releases of the same commit from different paths.
 

@@ -2,7 +2,7 @@
 # Sets up and runs every test: each scripts/test-<part>.sh in turn, then one summary line.
 set -u
 cd "$(dirname "$0")/.."
-parts=(linux e2e windows sanitize fuzz)
+parts=(linux e2e windows sanitize fuzz release)
 passed=0
 failed=0
 for part in "${parts[@]}"; do

@@ -87,7 +87,9 @@ class Build:
 
     @property
     def program(self):
-        return self.folder / "window" / "gtk" / "kestrova"
+        # KESTROVA_PROGRAM: another program to drive, such as the installed /usr/bin/kestrova.
+        other = os.environ.get("KESTROVA_PROGRAM")
+        return Path(other) if other else self.folder / "window" / "gtk" / "kestrova"
 
     @property
     def account_number_tool(self):

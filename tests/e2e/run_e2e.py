@@ -3,7 +3,8 @@
 
     dbus-run-session -- /usr/bin/python3 tests/e2e/run_e2e.py [-k PATTERN]
 
-KESTROVA_BUILD_DIR names the build folder (default: build/linux).
+KESTROVA_BUILD_DIR names the build folder (default: build/linux); KESTROVA_PROGRAM, when set,
+names the program to drive in place of the build folder's (an installed /usr/bin/kestrova).
 """
 
 import argparse

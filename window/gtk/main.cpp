@@ -1,9 +1,13 @@
 // Kestrova's Linux program: the dialog in GTK 3, over the same behaviour as the Windows one.
 #include <gtk/gtk.h>
 
+#include <cstdio>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "kestrova_version.h"
 
 #include "window/dialog_layout.h"
 #include "window/form1.h"
@@ -31,9 +35,21 @@ std::optional<std::string> PrefixOption(int argc, char** argv) {
   return prefix;
 }
 
+bool AsksForVersion(int argc, char** argv) {
+  return argc == 2 && std::strcmp(argv[1], "--version") == 0;
+}
+
+// The answer to `kestrova --version`, given before any display is opened; 1 when it could not
+// be written (a closed or full standard output).
+int PrintVersion() {
+  const bool written = std::printf("kestrova %s\n", KESTROVA_VERSION) > 0;
+  return written && std::fflush(stdout) == 0 ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (AsksForVersion(argc, argv)) return PrintVersion();
   g_set_prgname("kestrova");
   kestrova::gtk::AddWineTahoma();
   // GTK reads none of the command line: its options are not the program's.

@@ -20,6 +20,11 @@ namespace kestrova::e2e {
 namespace {
 
 constexpr size_t kLink = 0, kCopyright = 1, kAbout = 4, kHowTo = 5, kWarning = 7, kSignIn = 8;
+// Wine's GDI keeps a font it has made for a LOGFONT, face and all, after the face's file is
+// removed again, and gives it for the same LOGFONT later. The driver's own fonts ask for
+// outlines explicitly (which changes nothing for a TrueType face) so that none of them is what
+// another test later asks for.
+constexpr BYTE kOwnFonts = OUT_TT_PRECIS;
 constexpr DWORD kPerMonitorAware = static_cast<DWORD>(-3);  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE
 
 // Wine's Tahoma in this prefix's Fonts folder, for the programs started from now on, and in this
@@ -145,6 +150,7 @@ Picture Draw(const std::vector<std::wstring>& lines, int height, bool bold, COLO
   description.lfHeight = -height;
   description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   description.lfCharSet = DEFAULT_CHARSET;
+  description.lfOutPrecision = kOwnFonts;
   Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
   const HFONT font = CreateFontIndirectW(&description);
   const HGDIOBJ old_font = SelectObject(dc, font);
@@ -174,6 +180,7 @@ SIZE LineSize(const std::wstring& text, int height, bool bold, int* line_height 
   description.lfHeight = -height;
   description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
   description.lfCharSet = DEFAULT_CHARSET;
+  description.lfOutPrecision = kOwnFonts;
   Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
   const HFONT font = CreateFontIndirectW(&description);
   const HGDIOBJ old_font = SelectObject(dc, font);
@@ -197,6 +204,7 @@ std::vector<std::wstring> Wrap(const std::wstring& text, int height, int width) 
   description.lfHeight = -height;
   description.lfWeight = FW_NORMAL;
   description.lfCharSet = DEFAULT_CHARSET;
+  description.lfOutPrecision = kOwnFonts;
   Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
   const HFONT font = CreateFontIndirectW(&description);
   const HGDIOBJ old_font = SelectObject(dc, font);

@@ -32,7 +32,13 @@ BOOL CALLBACK PaintChild(HWND child, LPARAM data) {
 UINT SnapshotMessage() { return RegisterWindowMessageW(L"Kestrova.Snapshot"); }
 
 std::wstring SnapshotMemoryName(DWORD pid) {
-  return L"Local\\Kestrova.Snapshot." + std::to_wstring(pid);
+  // Digits by hand: std::to_wstring brings in the C library's wide printf, 14 KB of it.
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + pid % 10));
+    pid /= 10;
+  } while (pid != 0);
+  return L"Local\\Kestrova.Snapshot." + digits;
 }
 
 bool WriteSnapshot(HWND window) {

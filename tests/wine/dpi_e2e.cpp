@@ -25,7 +25,8 @@ constexpr size_t kLink = 0, kCopyright = 1, kAbout = 4, kHowTo = 5, kWarning = 7
 // outlines explicitly (which changes nothing for a TrueType face) so that none of them is what
 // another test later asks for.
 constexpr BYTE kOwnFonts = OUT_TT_PRECIS;
-constexpr DWORD kPerMonitorAware = static_cast<DWORD>(-3);  // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE
+// DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE, which the headers for Windows Vista lack.
+constexpr DWORD kPerMonitorAware = static_cast<DWORD>(-3);
 
 // Wine's Tahoma in this prefix's Fonts folder, for the programs started from now on, and in this
 // driver's own font table; what it added goes again when the object does.
@@ -47,7 +48,9 @@ class WineTahoma {
     }
   }
   ~WineTahoma() {
-    for (const std::wstring& file : loaded_) RemoveFontResourceExW(file.c_str(), FR_PRIVATE, nullptr);
+    for (const std::wstring& file : loaded_) {
+      RemoveFontResourceExW(file.c_str(), FR_PRIVATE, nullptr);
+    }
     for (const std::wstring& file : copied_) DeleteFileW(file.c_str());
   }
   WineTahoma(const WineTahoma&) = delete;
@@ -160,7 +163,8 @@ Picture Draw(const std::vector<std::wstring>& lines, int height, bool bold, COLO
   SetTextColor(dc, colour);
   SetBkMode(dc, TRANSPARENT);
   for (size_t i = 0; i < lines.size(); ++i) {
-    TextOutW(dc, 0, static_cast<int>(i) * pitch, lines[i].c_str(), static_cast<int>(lines[i].size()));
+    TextOutW(dc, 0, static_cast<int>(i) * pitch, lines[i].c_str(),
+             static_cast<int>(lines[i].size()));
   }
   GdiFlush();
   const auto* pixels = static_cast<const uint32_t*>(bits);
@@ -285,7 +289,8 @@ ScaledRun Start(int dpi) {
   for (int height = dpi / 4; height > 0 && !run.font_height; --height) {
     int line_height = 0;
     const SIZE size = LineSize(text, height, false, &line_height);
-    if (size.cx == copyright.right - copyright.left && line_height == copyright.bottom - copyright.top) {
+    if (size.cx == copyright.right - copyright.left &&
+        line_height == copyright.bottom - copyright.top) {
       run.font_height = height;
     }
   }
@@ -329,7 +334,7 @@ TEST_F(AtEveryScaling, TheProgramRanAndDrewItsWindow) {
 
 TEST_F(AtEveryScaling, BoldLabelsDrawBold) {
   for (const ScaledRun& run : *runs_) {
-    if (run.picture.pixels.empty() || !run.font_height) continue;
+    ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
     const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
     for (size_t row : {kSignIn, kWarning}) {
       const ControlEntry& entry = kControls[row];
@@ -358,7 +363,7 @@ TEST_F(AtEveryScaling, WrappingLabelsBreakTheirLinesAsAt96Dpi) {
     const std::vector<std::wstring> lines =
         Wrap(Wide(entry.text), reference.font_height, TwipsToPixels(entry.width, 96));
     for (const ScaledRun& run : *runs_) {
-      if (run.picture.pixels.empty() || !run.font_height) continue;
+      ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
       const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
       const Drawn drawn{run.places[row], &run.picture, background};
       const int width = drawn.place.right - drawn.place.left;
@@ -385,7 +390,7 @@ TEST_F(AtEveryScaling, WrappingLabelsBreakTheirLinesAsAt96Dpi) {
 
 TEST_F(AtEveryScaling, TheLinksUnderlineEndsWithItsText) {
   for (const ScaledRun& run : *runs_) {
-    if (run.picture.pixels.empty()) continue;
+    ASSERT_FALSE(run.picture.pixels.empty()) << run.dpi << " dpi: not drawn";
     const Drawn link{run.places[kLink], &run.picture, AsPixel(GetSysColor(COLOR_BTNFACE))};
     const int width = link.place.right - link.place.left;
     const int height = link.place.bottom - link.place.top;

@@ -105,7 +105,9 @@ int WidthKeeping(HDC dc, const std::wstring& text, const std::vector<int>& start
     const size_t last = line + 1 < starts.size() ? static_cast<size_t>(starts[line + 1])
                                                   : words.size();
     need = std::max(need, LineWidth(dc, Words(words, first, last)));
-    if (last < words.size()) limit = std::min(limit, LineWidth(dc, Words(words, first, last + 1)) - 1);
+    if (last < words.size()) {
+      limit = std::min(limit, LineWidth(dc, Words(words, first, last + 1)) - 1);
+    }
   }
   if (need > limit) return 0;
   for (int width : {limit, need}) {

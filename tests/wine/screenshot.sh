@@ -1,11 +1,12 @@
 #!/bin/bash
 # Takes a screenshot of kestrova.exe running under Wine on a virtual X server, with Wine
 # drawing its own title bar, in a throwaway prefix.
-#     tests/wine/screenshot.sh <kestrova.exe> <output.png>
+#     tests/wine/screenshot.sh <kestrova.exe> <output.png> [dots per inch, 96 by default]
 # Needs Debian's xvfb, x11-utils and imagemagick besides Wine.
 set -euo pipefail
 program=$(realpath "$1")
 output=$2
+dpi=${3:-96}
 export WINEDEBUG=-all
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-shot.XXXXXX")
@@ -19,7 +20,7 @@ trap cleanup EXIT
 PATH=$PATH:/usr/lib/wine
 
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 640x400x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 read -r -t 10 number <&"$display_fd"
 export DISPLAY=":$number"
@@ -31,6 +32,8 @@ wineserver -w
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+# The screen's resolution, which Wine's programs read from here as they start.
+wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
 
 wine "$program" >/dev/null 2>&1 &
 for _ in $(seq 100); do

@@ -7,6 +7,7 @@
 
 #include "platform/wide_text_win.h"
 #include "window/win/font_fit_win.h"
+#include "window/win/text_ink_win.h"
 
 namespace kestrova {
 namespace {
@@ -45,6 +46,30 @@ SIZE TextSize(HWND control, const std::wstring& text) {
   return size;
 }
 
+// A one-line underlined label's painting, kept to the columns its letters reach. GDI underlines a
+// text as far as it measures, and some fonts draw their letters short of that (Wine's Tahoma
+// at the sizes it has bitmaps for, by up to a character's width).
+LRESULT CALLBACK PaintUpToTheText(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
+                                  UINT_PTR, DWORD_PTR text_right) {
+  if (message != WM_PAINT && message != WM_PRINTCLIENT) {
+    return DefSubclassProc(control, message, wparam, lparam);
+  }
+  PAINTSTRUCT paint = {};
+  const HDC dc = message == WM_PAINT ? BeginPaint(control, &paint) : reinterpret_cast<HDC>(wparam);
+  RECT client = {};
+  GetClientRect(control, &client);
+  const auto background = reinterpret_cast<HBRUSH>(SendMessageW(
+      GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+      reinterpret_cast<LPARAM>(control)));
+  FillRect(dc, &client, background);
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, 0, 0, static_cast<int>(text_right), client.bottom);
+  DefSubclassProc(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  RestoreDC(dc, saved);
+  if (message == WM_PAINT) EndPaint(control, &paint);
+  return 0;
+}
+
 }  // namespace
 
 DialogControls::~DialogControls() {
@@ -54,20 +79,21 @@ DialogControls::~DialogControls() {
 }
 
 void DialogControls::Create(HWND parent, HINSTANCE instance, SIZE dpi) {
-  font_height_ = FitDialogFontHeight(dpi);
+  const DialogFontFit fit = FitDialogFont(dpi);
+  font_height_ = fit.height;
   for (size_t i = 0; i < kControls.size(); ++i) {
-    handles_[i] = CreateControl(kControls[i], parent, instance, dpi);
+    handles_[i] = CreateControl(kControls[i], parent, instance, dpi, fit.wrap_widths[i]);
   }
 }
 
 HWND DialogControls::CreateControl(const ControlEntry& entry, HWND parent, HINSTANCE instance,
-                                   SIZE dpi) {
+                                   SIZE dpi, int width) {
   const Kind kind = KindOf(entry);
   const std::wstring text = Widen(entry.text);
   const HWND control = CreateWindowExW(
       kind.extended_style, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
       TwipsToPixels(entry.left, dpi.cx), TwipsToPixels(entry.top, dpi.cy),
-      TwipsToPixels(entry.width, dpi.cx), TwipsToPixels(entry.height, dpi.cy), parent,
+      width, TwipsToPixels(entry.height, dpi.cy), parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(entry))), instance, nullptr);
   SendMessageW(control, WM_SETFONT,
                reinterpret_cast<WPARAM>(Font(entry.bold, entry.underline)), FALSE);
@@ -78,6 +104,10 @@ HWND DialogControls::CreateControl(const ControlEntry& entry, HWND parent, HINST
     const SIZE size = TextSize(control, text);
     SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+  if (entry.kind == ControlKind::kLabel && entry.auto_size && entry.underline) {
+    const TextInk letters = MeasureInk(Font(entry.bold, false), text);
+    SetWindowSubclass(control, PaintUpToTheText, 0, static_cast<DWORD_PTR>(letters.right));
   }
   if (!entry.tooltip.empty()) AddTooltip(parent, instance, control, entry.tooltip);
   return control;

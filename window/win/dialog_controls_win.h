@@ -20,7 +20,7 @@ class DialogControls {
 
   // Creates every control of the table inside `parent`, in tab order, scaled to the screen's
   // dots per inch, in the table's font at the largest size up to its own at which no label's
-  // text is cut off.
+  // text is cut off (and, off 96 dots per inch, the labels break their lines as at 96).
   void Create(HWND parent, HINSTANCE instance, SIZE dpi);
 
   // The child window of the control named `name`.
@@ -34,7 +34,9 @@ class DialogControls {
  private:
   static constexpr int kFirstId = 100;
 
-  HWND CreateControl(const ControlEntry& entry, HWND parent, HINSTANCE instance, SIZE dpi);
+  // `width` in pixels: the box's, or the narrower one a wrapping label breaks its lines at.
+  HWND CreateControl(const ControlEntry& entry, HWND parent, HINSTANCE instance, SIZE dpi,
+                     int width);
   HFONT Font(bool bold, bool underline);
   void AddTooltip(HWND parent, HINSTANCE instance, HWND control, std::string_view text);
 

@@ -13,4 +13,10 @@ bool TextFits(const ControlEntry& label, const TextLayout& text, int dpi_x, int 
          last_baseline <= TwipsToPixels(label.height, dpi_y);
 }
 
+bool DrawsBold(long long bold_ink, long long regular_ink) {
+  // Real bolds of small sizes darken 1.3 to 1.7 times as much as their regular; a bold file
+  // drawing the regular shapes, exactly as much.
+  return bold_ink * 100 >= regular_ink * 115 && bold_ink > 0;
+}
+
 }  // namespace kestrova

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <vector>
 
 namespace kestrova {
 namespace {
@@ -73,6 +74,39 @@ TEST(FitFontHeight, StepsDownOnlyAsFarAsNeeded) {
     EXPECT_EQ(chosen, c.chosen) << "from " << c.start << ", fitting at " << c.largest_that_fits;
     EXPECT_GT(smallest_asked, c.floor) << "measured at or below the floor";
   }
+}
+
+TEST(FitFontHeightKeeping, PrefersAHeightKeepingTheLinesElseFitsAlone) {
+  struct Case {
+    int largest_that_fits;
+    std::vector<int> keeping;  // the heights at which the lines break as on the reference
+    int chosen;
+  };
+  const Case cases[] = {
+      {17, {17, 15}, 17},
+      {17, {16}, 16},     // a pixel smaller to keep the lines
+      {15, {16, 14}, 14},  // keeping at 16 is no use where it does not fit
+      {15, {}, 15},        // nowhere: the largest that fits
+      {15, {8}, 15},       // only at the floor, which is never measured: as nowhere
+  };
+  for (const Case& c : cases) {
+    const auto fits = [&](int height) { return height <= c.largest_that_fits; };
+    const auto keeps = [&](int height) {
+      return std::find(c.keeping.begin(), c.keeping.end(), height) != c.keeping.end();
+    };
+    EXPECT_EQ(FitFontHeightKeeping(17, 8, fits, keeps), c.chosen)
+        << "fitting at " << c.largest_that_fits;
+  }
+}
+
+TEST(DrawsBold, OnlyClearlyMoreInkThanTheRegular) {
+  // Ink of "Sign-In Name:" in Wine's Tahoma: its bold bitmaps at 11 pixels, and at 16 pixels
+  // a bold file drawing the regular outlines.
+  EXPECT_TRUE(DrawsBold(281, 166));
+  EXPECT_FALSE(DrawsBold(256, 256));
+  EXPECT_FALSE(DrawsBold(260, 256));
+  EXPECT_TRUE(DrawsBold(555, 256));  // the same face thickened by GDI
+  EXPECT_FALSE(DrawsBold(0, 0));     // nothing drawn at all
 }
 
 }  // namespace

@@ -3,15 +3,31 @@
 
 #include <windows.h>
 
+#include <array>
+
+#include "window/dialog_layout.h"
+
 namespace kestrova {
 
 // The table's font face at `pixel_height` (the characters' em height), bold and underlined as
-// asked. The caller deletes it.
+// asked. A bold that would draw no heavier than the regular at this size is made by GDI from
+// the regular face instead. The caller deletes it.
 HFONT CreateDialogFont(int pixel_height, bool bold, bool underline);
+
+// Pixel widths by table row at which the wrapping labels wrap their text.
+using WrapWidths = std::array<int, kControls.size()>;
+
+struct DialogFontFit {
+  int height;               // pixels
+  WrapWidths wrap_widths;   // a wrapping label's width; the rest are the boxes' widths
+};
 
 // The dialog font's height in pixels at `dpi`: the table's point size when every label shows
 // all of its text in it, otherwise the largest height below, a pixel at a time down to
-// 8 pixels, at which they all do. Wine's Tahoma, wider than Windows' own, needs a smaller one.
-int FitDialogFontHeight(SIZE dpi);
+// 8 pixels at 96 dots per inch (scaled at others), at which they all do. Wine's Tahoma, wider
+// than Windows' own, needs a smaller one. At other than 96 dots per inch the largest height
+// at which the wrapping labels can also break their lines at the words they do at 96 (each
+// wrapped at a width no wider than its box) is preferred.
+DialogFontFit FitDialogFont(SIZE dpi);
 
 }  // namespace kestrova

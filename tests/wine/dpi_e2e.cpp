@@ -1,0 +1,418 @@
+// End-to-end check of kestrova.exe at 100, 125, 150 and 200% scaling, read from what the
+// program draws: its bold labels are bold, its wrapping labels break their lines at the words
+// they do at 96 dots per inch, and the link's underline ends with its text. The dialog's face is
+// Wine's own Tahoma, whose bold file draws regular letters at sizes without bitmaps.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tests/wine/e2e_fixture.h"
+#include "tests/wine/window_probe.h"
+#include "window/dialog_layout.h"
+
+namespace kestrova::e2e {
+namespace {
+
+constexpr size_t kLink = 0, kCopyright = 1, kAbout = 4, kHowTo = 5, kWarning = 7, kSignIn = 8;
+// Wine's GDI keeps a font it has made for a LOGFONT, face and all, after the face's file is
+// removed again, and gives it for the same LOGFONT later. The driver's own fonts ask for
+// outlines explicitly (which changes nothing for a TrueType face) so that none of them is what
+// another test later asks for.
+constexpr BYTE kOwnFonts = OUT_TT_PRECIS;
+// DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE, which the headers for Windows Vista lack.
+constexpr DWORD kPerMonitorAware = static_cast<DWORD>(-3);
+
+// Wine's Tahoma in this prefix's Fonts folder, for the programs started from now on, and in this
+// driver's own font table; what it added goes again when the object does.
+class WineTahoma {
+ public:
+  WineTahoma() {
+    wchar_t windows[MAX_PATH] = {};
+    GetWindowsDirectoryW(windows, MAX_PATH);
+    for (const wchar_t* name : {L"tahoma.ttf", L"tahomabd.ttf"}) {
+      const std::wstring installed = std::wstring(windows) + L"\\Fonts\\" + name;
+      if (GetFileAttributesW(installed.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        const std::wstring source = std::wstring(L"Z:\\usr\\share\\wine\\fonts\\") + name;
+        if (!CopyFileW(source.c_str(), installed.c_str(), TRUE)) continue;
+        copied_.push_back(installed);
+      }
+      if (AddFontResourceExW(installed.c_str(), FR_PRIVATE, nullptr) > 0) {
+        loaded_.push_back(installed);
+      }
+    }
+  }
+  ~WineTahoma() {
+    for (const std::wstring& file : loaded_) {
+      RemoveFontResourceExW(file.c_str(), FR_PRIVATE, nullptr);
+    }
+    for (const std::wstring& file : copied_) DeleteFileW(file.c_str());
+  }
+  WineTahoma(const WineTahoma&) = delete;
+  WineTahoma& operator=(const WineTahoma&) = delete;
+
+  bool loaded() const { return loaded_.size() == 2; }
+
+ private:
+  std::vector<std::wstring> copied_;
+  std::vector<std::wstring> loaded_;
+};
+
+// The prefix's screen resolution, which programs read as they start; the old setting comes
+// back when the object goes.
+class ScreenDpi {
+ public:
+  ScreenDpi() {
+    DWORD size = sizeof old_;
+    had_old_ = RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_DWORD, nullptr, &old_,
+                            &size) == ERROR_SUCCESS;
+  }
+  ~ScreenDpi() {
+    if (had_old_) {
+      Set(old_);
+    } else {
+      RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
+    }
+  }
+  ScreenDpi(const ScreenDpi&) = delete;
+  ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+  static bool Set(DWORD dpi) {
+    return RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &dpi, sizeof dpi) ==
+           ERROR_SUCCESS;
+  }
+
+ private:
+  static constexpr wchar_t kKey[] = L"Control Panel\\Desktop";
+  static constexpr wchar_t kValue[] = L"LogPixels";
+  DWORD old_ = 0;
+  bool had_old_ = false;
+};
+
+// 32-bit pixels, top-down rows.
+struct Picture {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;
+  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
+};
+
+// How far a pixel is from the background, 0 to 765.
+int InkOf(uint32_t pixel, uint32_t background) {
+  int ink = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    ink += std::abs(static_cast<int>(pixel >> shift & 0xFF) -
+                    static_cast<int>(background >> shift & 0xFF));
+  }
+  return ink;
+}
+
+// The program's client area as it paints it, asked for through its snapshot message.
+Picture Snapshot(const RunningProgram& program, int width, int height) {
+  Picture picture;
+  DWORD pid = 0;
+  GetWindowThreadProcessId(program.window(), &pid);
+  const std::wstring name = L"Local\\Kestrova.Snapshot." + std::to_wstring(pid);
+  const DWORD size = static_cast<DWORD>(width) * height * 4;
+  const HANDLE memory =
+      CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size, name.c_str());
+  if (!memory) return picture;
+  DWORD_PTR written = 0;
+  SendMessageTimeoutW(program.window(), RegisterWindowMessageW(L"Kestrova.Snapshot"), 0, 0,
+                      SMTO_ABORTIFHUNG, 5000, &written);
+  const auto* view = static_cast<const uint32_t*>(MapViewOfFile(memory, FILE_MAP_READ, 0, 0, 0));
+  if (written && view) {
+    picture = {width, height, std::vector<uint32_t>(view, view + size / 4)};
+  }
+  if (view) UnmapViewOfFile(view);
+  CloseHandle(memory);
+  return picture;
+}
+
+// The driver's own drawing of `text` in the dialog face at `height`, on `background`, one line
+// per entry of `lines` a `pitch` apart.
+Picture Draw(const std::vector<std::wstring>& lines, int height, bool bold, COLORREF colour,
+             COLORREF background, int width, int picture_height, int pitch) {
+  Picture picture{width, picture_height, {}};
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -picture_height;  // top-down rows
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  LOGFONTW description = {};
+  description.lfHeight = -height;
+  description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfOutPrecision = kOwnFonts;
+  Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
+  const HFONT font = CreateFontIndirectW(&description);
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  const HBRUSH brush = CreateSolidBrush(background);
+  const RECT all = {0, 0, width, picture_height};
+  FillRect(dc, &all, brush);
+  SetTextColor(dc, colour);
+  SetBkMode(dc, TRANSPARENT);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    TextOutW(dc, 0, static_cast<int>(i) * pitch, lines[i].c_str(),
+             static_cast<int>(lines[i].size()));
+  }
+  GdiFlush();
+  const auto* pixels = static_cast<const uint32_t*>(bits);
+  picture.pixels.assign(pixels, pixels + static_cast<size_t>(width) * picture_height);
+  DeleteObject(brush);
+  SelectObject(dc, old_font);
+  DeleteObject(font);
+  SelectObject(dc, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  return picture;
+}
+
+SIZE LineSize(const std::wstring& text, int height, bool bold, int* line_height = nullptr) {
+  const HDC dc = CreateCompatibleDC(nullptr);
+  LOGFONTW description = {};
+  description.lfHeight = -height;
+  description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfOutPrecision = kOwnFonts;
+  Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
+  const HFONT font = CreateFontIndirectW(&description);
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  SIZE size = {};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  if (line_height) *line_height = metrics.tmHeight;
+  SelectObject(dc, old_font);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return size;
+}
+
+// The lines that `text` wraps into at `width` in the regular dialog face at `height`, as
+// DrawText breaks them.
+std::vector<std::wstring> Wrap(const std::wstring& text, int height, int width) {
+  std::vector<std::wstring> lines;
+  const HDC dc = CreateCompatibleDC(nullptr);
+  LOGFONTW description = {};
+  description.lfHeight = -height;
+  description.lfWeight = FW_NORMAL;
+  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfOutPrecision = kOwnFonts;
+  Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
+  const HFONT font = CreateFontIndirectW(&description);
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  size_t line_start = 0;
+  int lines_before = 0;
+  for (size_t end = 0; end < text.size();) {
+    const size_t word_start = end;
+    end = std::min(text.find(L' ', end + 1), text.size() - 1) + 1;
+    RECT box = {0, 0, width, 0};
+    const int extent = DrawTextW(dc, text.c_str(), static_cast<int>(end), &box,
+                                 DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    if (extent > lines_before && word_start > 0) {
+      lines.push_back(text.substr(line_start, word_start - 1 - line_start));
+      line_start = word_start;
+    }
+    lines_before = std::max(lines_before, extent);
+  }
+  lines.push_back(text.substr(line_start));
+  SelectObject(dc, old_font);
+  DeleteObject(font);
+  DeleteDC(dc);
+  return lines;
+}
+
+// What the program drew for one control: its place in the client area and the pixels there.
+struct Drawn {
+  RECT place;
+  const Picture* picture;
+  uint32_t background;
+
+  long long Ink() const {
+    long long ink = 0;
+    for (int y = place.top; y < place.bottom; ++y) {
+      for (int x = place.left; x < place.right; ++x) ink += InkOf(picture->At(x, y), background);
+    }
+    return ink;
+  }
+  bool Inked(int x, int y) const {
+    return InkOf(picture->At(place.left + x, place.top + y), background) > 0;
+  }
+};
+
+long long InkOf(const Picture& picture, uint32_t background) {
+  long long ink = 0;
+  for (uint32_t pixel : picture.pixels) ink += InkOf(pixel & 0xFFFFFF, background);
+  return ink;
+}
+
+uint32_t AsPixel(COLORREF colour) {  // COLORREF is 0x00BBGGRR, a DIB pixel 0x00RRGGBB
+  return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+}
+
+// One run of the program at `dpi`, with what it drew.
+struct ScaledRun {
+  int dpi = 0;
+  int font_height = 0;
+  Picture picture;
+  std::vector<RECT> places;
+};
+
+ScaledRun Start(int dpi) {
+  ScaledRun run;
+  run.dpi = dpi;
+  if (!ScreenDpi::Set(static_cast<DWORD>(dpi))) return run;
+  RunningProgram program;
+  if (!program.window()) return run;
+  RECT client = {};
+  GetClientRect(program.window(), &client);
+  for (HWND child : Children(program.window())) {
+    RECT place = {};
+    GetWindowRect(child, &place);
+    MapWindowPoints(nullptr, program.window(), reinterpret_cast<POINT*>(&place), 2);
+    run.places.push_back(place);
+  }
+  // The program's font height, told by the copyright line: it is sized to its text.
+  const RECT& copyright = run.places[kCopyright];
+  const std::wstring text = Wide(kControls[kCopyright].text);
+  for (int height = dpi / 4; height > 0 && !run.font_height; --height) {
+    int line_height = 0;
+    const SIZE size = LineSize(text, height, false, &line_height);
+    if (size.cx == copyright.right - copyright.left &&
+        line_height == copyright.bottom - copyright.top) {
+      run.font_height = height;
+    }
+  }
+  run.picture = Snapshot(program, client.right, client.bottom);
+  return run;
+}
+
+class AtEveryScaling : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    // Window places in the program's own pixels, whatever this driver's resolution.
+    using SetContext = HANDLE(WINAPI*)(HANDLE);
+    if (const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")))) {
+      set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kPerMonitorAware)));
+    }
+    face_ = new WineTahoma;
+    dpi_ = new ScreenDpi;
+    for (int dpi : {96, 120, 144, 192}) runs_->push_back(Start(dpi));
+  }
+  static void TearDownTestSuite() {
+    delete dpi_;
+    delete face_;
+    runs_->clear();
+  }
+
+  static inline WineTahoma* face_ = nullptr;
+  static inline ScreenDpi* dpi_ = nullptr;
+  static inline std::vector<ScaledRun>* runs_ = new std::vector<ScaledRun>;
+};
+
+TEST_F(AtEveryScaling, TheProgramRanAndDrewItsWindow) {
+  ASSERT_TRUE(face_->loaded()) << "Wine's Tahoma (fonts-wine) is not in /usr/share/wine/fonts";
+  for (const ScaledRun& run : *runs_) {
+    EXPECT_EQ(run.picture.width, TwipsToPixels(kClientWidthTwips, run.dpi)) << run.dpi << " dpi";
+    EXPECT_EQ(run.places.size(), kControls.size()) << run.dpi << " dpi";
+    EXPECT_GT(run.font_height, 0) << run.dpi << " dpi: the copyright line fits no Tahoma size";
+    std::cout << run.dpi << " dpi: font " << run.font_height << " pixels\n";
+  }
+}
+
+TEST_F(AtEveryScaling, BoldLabelsDrawBold) {
+  for (const ScaledRun& run : *runs_) {
+    ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
+    const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
+    for (size_t row : {kSignIn, kWarning}) {
+      const ControlEntry& entry = kControls[row];
+      const COLORREF colour = RGB(entry.colour.red, entry.colour.green, entry.colour.blue);
+      const Drawn drawn{run.places[row], &run.picture, background};
+      const int width = drawn.place.right - drawn.place.left;
+      const int height = drawn.place.bottom - drawn.place.top;
+      // The same text in the regular weight, drawn here in the program's colours.
+      const long long regular =
+          InkOf(Draw({Wide(entry.text)}, run.font_height, false, colour,
+                     GetSysColor(COLOR_BTNFACE), width + run.font_height, height, 0),
+                background);
+      EXPECT_GE(drawn.Ink() * 100, regular * 125)
+          << entry.name << " at " << run.dpi << " dpi: " << drawn.Ink() << " of ink, the regular "
+          << regular;
+    }
+  }
+}
+
+TEST_F(AtEveryScaling, WrappingLabelsBreakTheirLinesAsAt96Dpi) {
+  ASSERT_FALSE(runs_->empty());
+  const ScaledRun& reference = runs_->front();
+  ASSERT_GT(reference.font_height, 0);
+  for (size_t row : {kAbout, kHowTo}) {
+    const ControlEntry& entry = kControls[row];
+    const std::vector<std::wstring> lines =
+        Wrap(Wide(entry.text), reference.font_height, TwipsToPixels(entry.width, 96));
+    for (const ScaledRun& run : *runs_) {
+      ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
+      const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
+      const Drawn drawn{run.places[row], &run.picture, background};
+      const int width = drawn.place.right - drawn.place.left;
+      const int height = drawn.place.bottom - drawn.place.top;
+      int pitch = 0;
+      LineSize(L"x", run.font_height, false, &pitch);
+      // The 96-dpi lines drawn here one under the other must be what the program drew.
+      const Picture expected = Draw(lines, run.font_height, false, RGB(0, 0, 0),
+                                    GetSysColor(COLOR_BTNFACE), width, height, pitch);
+      int differing = 0, inked = 0;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const bool want = InkOf(expected.At(x, y), background) > 0;
+          inked += want;
+          differing += want != drawn.Inked(x, y);
+        }
+      }
+      EXPECT_LE(differing * 50, inked)  // 2%
+          << entry.name << " at " << run.dpi << " dpi: " << differing << " of " << inked
+          << " pixels differ from its lines at 96 dpi";
+    }
+  }
+}
+
+TEST_F(AtEveryScaling, TheLinksUnderlineEndsWithItsText) {
+  for (const ScaledRun& run : *runs_) {
+    ASSERT_FALSE(run.picture.pixels.empty()) << run.dpi << " dpi: not drawn";
+    const Drawn link{run.places[kLink], &run.picture, AsPixel(GetSysColor(COLOR_BTNFACE))};
+    const int width = link.place.right - link.place.left;
+    const int height = link.place.bottom - link.place.top;
+    int letters_end = 0, underline_end = 0;
+    for (int y = 0; y < height; ++y) {
+      int inked = 0, row_end = 0;
+      for (int x = 0; x < width; ++x) {
+        if (link.Inked(x, y)) {
+          ++inked;
+          row_end = x + 1;
+        }
+      }
+      // The underline is the row inked most of the way across; the rest are letters.
+      int& end = inked * 2 > width ? underline_end : letters_end;
+      end = std::max(end, row_end);
+    }
+    EXPECT_GT(underline_end, 0) << run.dpi << " dpi: no underline";
+    EXPECT_LE(underline_end, letters_end)
+        << run.dpi << " dpi: the underline runs " << underline_end - letters_end
+        << " pixels past the text";
+  }
+}
+
+}  // namespace
+}  // namespace kestrova::e2e

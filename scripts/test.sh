@@ -7,10 +7,12 @@ passed=0
 failed=0
 for part in "${parts[@]}"; do
   echo "=== test-$part"
+  started=$SECONDS
   if "scripts/test-$part.sh"; then
     passed=$((passed + 1))
+    echo "=== test-$part passed in $((SECONDS - started)) s"
   else
-    echo "=== test-$part FAILED"
+    echo "=== test-$part FAILED after $((SECONDS - started)) s"
     failed=$((failed + 1))
   fi
 done

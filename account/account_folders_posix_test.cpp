@@ -2,7 +2,6 @@
 // prefix of a fake home.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,26 +10,13 @@
 #include "account/account_folders.h"
 #include "account/account_number.h"
 #include "platform/file_listing.h"
-#include "platform/scoped_environment_posix.h"
+#include "testing/scoped_environment_posix.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Points WINEPREFIX at `prefix` for the life of the object.
-class ScopedPrefix {
- public:
-  explicit ScopedPrefix(const fs::path& prefix) {
-    if (const char* old = std::getenv("WINEPREFIX")) old_ = old;
-    setenv("WINEPREFIX", prefix.c_str(), 1);
-  }
-  ~ScopedPrefix() { setenv("WINEPREFIX", old_.c_str(), 1); }
-
- private:
-  std::string old_;
-};
 
 TEST(LoadMessengerPath, AppendsTheMessengerFolderToAppDataWithNothingLeftOfTheBuffer) {
   testing::TestFolder prefix;
@@ -42,7 +28,7 @@ TEST(LoadMessengerPath, AppendsTheMessengerFolderToAppDataWithNothingLeftOfTheBu
                    "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell "
                    "Folders] 1700000000\n"
                    "\"AppData\"=\"C:\\\\users\\\\alice\\\\AppData\\\\Roaming\"\n");
-  ScopedPrefix scoped(prefix.path());
+  testing::ScopedEnvironment scoped("WINEPREFIX", prefix.path().c_str());
 
   AccountFolders folders;
   folders.LoadMessengerPath(nullptr);
@@ -51,7 +37,7 @@ TEST(LoadMessengerPath, AppendsTheMessengerFolderToAppDataWithNothingLeftOfTheBu
 
 TEST(LoadMessengerPath, WithoutAPrefixTheBufferStaysAndNothingIsFound) {
   testing::TestFolder parent;
-  ScopedPrefix scoped(parent.path() / "no-such-prefix");
+  testing::ScopedEnvironment scoped("WINEPREFIX", (parent.path() / "no-such-prefix").c_str());
 
   AccountFolders folders;
   folders.LoadMessengerPath(nullptr);

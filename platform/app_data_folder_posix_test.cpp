@@ -8,8 +8,8 @@
 
 #include "platform/file_listing.h"
 #include "platform/mod_api.h"
-#include "platform/scoped_environment_posix.h"
 #include "platform/wine_prefix_posix.h"
+#include "testing/scoped_environment_posix.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {

@@ -1,15 +1,14 @@
 // The pattern delete's Linux side: files that cannot be deleted, and symbolic links.
 #include "platform/file_deletion.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <string>
 
+#include "testing/immutable_file_posix.h"
+#include "testing/linked_folders_posix.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {
@@ -18,34 +17,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing::TestFolder;
 
-// Sets or clears a file's immutable flag (which even root cannot delete past); false when the
-// process or the file system cannot.
-bool SetImmutable(const fs::path& file, bool immutable) {
-  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  int flags = 0;
-  bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-  if (done) {
-    flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-    done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-  }
-  ::close(fd);
-  return done;
-}
-
 TEST(DeleteMatchingPosix, UndeletableFileIsReportedAndTheRestStillGo) {
   TestFolder folder;
   for (const char* name : {"a.dat", "b.dat", "c.dat", "keep.txt"}) {
     folder.WriteFile(std::string("Winks3/") + name);
   }
-  const fs::path stuck = folder.path() / "Winks3/b.dat";
-  if (!SetImmutable(stuck, true)) {
+  const testing::ImmutableFile stuck(folder.path() / "Winks3/b.dat");
+  if (!stuck.set()) {
     GTEST_SKIP() << "no immutable files here (needs root and a file system that keeps them)";
   }
-  struct Unstick {
-    fs::path file;
-    ~Unstick() { SetImmutable(file, false); }  // or the test folder could not be removed
-  } unstick{stuck};
 
   const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
 
@@ -84,13 +64,7 @@ TEST(DeleteMatchingPosix, ReadOnlyFolderFailsEveryFileAndGoesOn) {
 
 TEST(DeleteMatchingPosix, RemovesLinksNeverWhatTheyPointTo) {
   TestFolder folder;
-  folder.WriteFile("elsewhere/target.dat");
-  folder.WriteFile("elsewhere/folder/inner.dat");
-  folder.MakeFolder("Winks3");
-  fs::create_symlink(folder.path() / "elsewhere/target.dat", folder.path() / "Winks3/file.dat");
-  fs::create_directory_symlink(folder.path() / "elsewhere/folder",
-                               folder.path() / "Winks3/folder.dat");
-  fs::create_symlink(folder.path() / "elsewhere/gone", folder.path() / "Winks3/dangling.dat");
+  testing::AddDatLinks(folder, "Winks3/");
 
   const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
 
@@ -106,10 +80,7 @@ TEST(DeleteMatchingPosix, RemovesLinksNeverWhatTheyPointTo) {
 // A link in the folder's place is followed; the files go from the folder it points to.
 TEST(DeleteMatchingPosix, FolderThatIsALinkIsFollowed) {
   TestFolder folder;
-  folder.WriteFile("elsewhere/a.dat");
-  folder.WriteFile("elsewhere/keep.txt");
-  folder.MakeFolder("account");
-  fs::create_directory_symlink(folder.path() / "elsewhere", folder.path() / "account/Winks3");
+  testing::LinkFolderElsewhere(folder, "account/Winks3", {"a.dat", "keep.txt"});
 
   const DeleteReport report = DeleteMatching(folder.Text("account/Winks3/") + "*.dat");
 
@@ -130,8 +101,7 @@ TEST(DeleteMatchingPosix, AFolderSwappedInAfterThePickIsNotTouched) {
   folder.WriteFile("elsewhere/b.dat");
 
   PatternDeletion deletion(folder.Text("account/Winks3/") + "*.dat");
-  fs::rename(folder.path() / "account/Winks3", folder.path() / "account/moved");
-  fs::create_directory_symlink(folder.path() / "elsewhere", folder.path() / "account/Winks3");
+  testing::SwapFolderForLinkElsewhere(folder, "account/Winks3", "account/moved");
   const DeleteReport report = deletion.Run();
 
   EXPECT_TRUE(report.Complete());

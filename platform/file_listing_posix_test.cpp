@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "testing/linked_folders_posix.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {
@@ -68,13 +69,7 @@ TEST(FileListingPosix, ReadsAttributeTextWithDataAfterIt) {
 
 TEST(FileListingPosix, LinkIsWhatItPointsTo) {
   TestFolder folder;
-  folder.WriteFile("elsewhere/target.txt");
-  folder.MakeFolder("elsewhere/folder");
-  folder.MakeFolder("Winks3");
-  fs::create_symlink(folder.path() / "elsewhere/target.txt", folder.path() / "Winks3/file.dat");
-  fs::create_directory_symlink(folder.path() / "elsewhere/folder",
-                               folder.path() / "Winks3/folder.dat");
-  fs::create_symlink(folder.path() / "elsewhere/gone", folder.path() / "Winks3/dangling.dat");
+  testing::AddDatLinks(folder, "Winks3/");
 
   const std::string pattern = folder.Text("Winks3/") + "*.dat";
   EXPECT_EQ(ListAll(pattern, 6), (Names{"dangling.dat", "file.dat"}));
@@ -83,9 +78,7 @@ TEST(FileListingPosix, LinkIsWhatItPointsTo) {
 
 TEST(FileListingPosix, FolderThatIsALinkIsFollowed) {
   TestFolder folder;
-  folder.WriteFile("elsewhere/a.dat");
-  folder.MakeFolder("account");
-  fs::create_directory_symlink(folder.path() / "elsewhere", folder.path() / "account/Winks3");
+  testing::LinkFolderElsewhere(folder, "account/Winks3", {"a.dat"});
   EXPECT_EQ(ListAll(folder.Text("account/Winks3/") + "*.dat", 0), Names{"a.dat"});
   EXPECT_EQ(ListAll(folder.Text("account/Winks3/"), kAttributeDirectory),
             (Names{".", "..", "a.dat"}));

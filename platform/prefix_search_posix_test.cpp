@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/scoped_environment_posix.h"
+#include "testing/scoped_environment_posix.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/scoped_environment_posix.h"
+#include "testing/scoped_environment_posix.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {

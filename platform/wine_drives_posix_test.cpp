@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/scoped_environment_posix.h"
+#include "testing/scoped_environment_posix.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/scoped_environment_posix.h"
+#include "testing/scoped_environment_posix.h"
 
 namespace kestrova {
 namespace {

@@ -76,24 +76,32 @@ wineserver -p </dev/null >/dev/null 2>&1
 "$WINE" wineboot -u </dev/null >/dev/null 2>&1
 
 echo "== unit and platform tests under Wine"
-log=$(mktemp)
-ctest --test-dir "$win64" --output-on-failure --no-tests=error 2>&1 | tee "$log"
-summary=$(grep -E '[0-9]+% tests passed, [0-9]+ tests? failed out of [0-9]+' "$log" | tail -1)
-if [[ $summary =~ ([0-9]+)\ tests?\ failed\ out\ of\ ([0-9]+) ]]; then
-  count $((BASH_REMATCH[2] - BASH_REMATCH[1])) "${BASH_REMATCH[1]}" "CTest"
+# CTest's own record of the run: one <testsuite> element whose attributes (one a line) hold
+# the counts. A test that skipped itself is counted as not run, not as passed.
+junit=$(mktemp)
+ctest --test-dir "$win64" --output-on-failure --no-tests=error --output-junit "$junit" 2>&1
+suite=$(tr '\n\t' '  ' <"$junit" | grep -m1 -o '<testsuite [^>]*>')
+attribute() { sed -n "s/.* $1=\"\([0-9]*\)\".*/\1/p" <<<"$suite"; }
+total=$(attribute tests)
+if [ -n "$total" ]; then
+  failures=$(attribute failures)
+  not_run=$(($(attribute disabled) + $(attribute skipped)))
+  count $((total - failures - not_run)) "$failures" "CTest ($not_run not run)"
 else
-  count 0 1 "CTest (no summary)"
+  count 0 1 "CTest (no record of the run)"
 fi
+rm -f "$junit"
 
+# The driver ends with its own plain count: "e2e: N passed, N failed".
+log=$(mktemp)
 end_to_end() {  # end_to_end <what> [run-e2e.sh options...]
   local what=$1
   shift
   tests/wine/run-e2e.sh "$win64" "$@" 2>&1 | tee "$log"
-  local ok failing
-  ok=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\..*/\1/p' "$log" | tail -1)
-  failing=$(sed -n 's/^\[  FAILED  \] \([0-9]*\) tests\?, listed below:.*/\1/p' "$log" | tail -1)
-  if [ -n "$ok" ]; then
-    count "$ok" "${failing:-0}" "$what"
+  local closing
+  closing=$(grep -E '^e2e: [0-9]+ passed, [0-9]+ failed$' "$log" | tail -1)
+  if [[ $closing =~ ^e2e:\ ([0-9]+)\ passed,\ ([0-9]+)\ failed$ ]]; then
+    count "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "$what"
   else
     count 0 1 "$what (the driver did not finish)"
   fi

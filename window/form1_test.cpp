@@ -2,43 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <filesystem>
-#include <functional>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "platform/file_attributes.h"
+#include "testing/scripted_boxes.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {
 namespace {
 
+using testing::ScriptedBoxes;
 using testing::TestFolder;
-
-struct Box {
-  std::string text;
-  int style;
-};
-
-// Message boxes that record what they showed and answer from a script (OK when it runs out),
-// running `while_up` first, as if it happened while the box was on the screen.
-class ScriptedBoxes : public MessageBoxes {
- public:
-  int ShowMessage(std::string_view text, int style) override {
-    shown.push_back({std::string(text), style});
-    if (while_up) std::exchange(while_up, nullptr)();
-    if (answers.empty()) return kIdOk;
-    const int answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-
-  std::vector<Box> shown;
-  std::deque<int> answers;
-  std::function<void()> while_up;
-};
 
 class Form1Test : public ::testing::Test {
  protected:

@@ -26,11 +26,13 @@ click_link, close_window, keys, launches, wait_exit).
 
 import ctypes
 import dataclasses
+import fcntl
 import getpass
 import os
 import select
 import shlex
 import signal
+import struct
 import subprocess
 import tempfile
 import time
@@ -40,6 +42,8 @@ from pathlib import Path
 import pyatspi
 from Xlib import X, XK, display, error, protocol
 from Xlib.ext import xtest
+
+from box_texts import NOT_FOUND
 
 REPO = Path(__file__).resolve().parents[2]
 DEFAULT_TIMEOUT = 10.0
@@ -157,6 +161,15 @@ class Prefix:
             set_dos_attributes(winks / name, bits)
         return winks
 
+    def link_winks_elsewhere(self, sign_in_name, folder, names):
+        """Makes `folder` with files `names` and the account's Winks3 a link to it: Winks moved
+        to another disk and linked back. Returns `folder`."""
+        folder.mkdir()
+        for name in names:
+            (folder / name).write_text(name)
+        os.symlink(folder, self.add_account(sign_in_name) / "Winks3")
+        return folder
+
     def listing(self):
         """Every entry below the prefix, by relative path: its kind, contents, DOS attributes."""
         entries = {}
@@ -183,6 +196,28 @@ def dos_attributes(path):
         return os.getxattr(path, "user.DOSATTRIB", follow_symlinks=False)
     except OSError:
         return None
+
+
+FS_IOC_GETFLAGS = 0x80086601
+FS_IOC_SETFLAGS = 0x40086602
+FS_IMMUTABLE_FL = 0x00000010
+
+
+def set_immutable(path, immutable):
+    """Sets or clears the file system's immutable flag (chattr +i); False when refused."""
+    try:
+        fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
+    except OSError:
+        return False
+    try:
+        flags = struct.unpack("i", fcntl.ioctl(fd, FS_IOC_GETFLAGS, b"\0" * 4))[0]
+        flags = flags | FS_IMMUTABLE_FL if immutable else flags & ~FS_IMMUTABLE_FL
+        fcntl.ioctl(fd, FS_IOC_SETFLAGS, struct.pack("i", flags))
+        return True
+    except OSError:
+        return False
+    finally:
+        os.close(fd)
 
 
 def xattrs_supported(folder):
@@ -702,10 +737,14 @@ class KestrovaTestCase(unittest.TestCase):
         app.start()
         return app
 
+    def press_and_read(self, app):
+        """Presses Delete Winks and reads the box that comes up."""
+        app.press_delete()
+        return app.read_box()
+
     def not_found(self, prefix=None):
         """The not-found box's text after a search of this test's prefix (or `prefix`) alone."""
-        return ("That account could not be found on this computer!\n\n"
-                f"Wine prefixes searched:\n{prefix or self.prefix.root}")
+        return f"{NOT_FOUND}\n\nWine prefixes searched:\n{prefix or self.prefix.root}"
 
     def require_xattrs(self):
         if not xattrs_supported(self.folder):

@@ -15,6 +15,47 @@ from pathlib import Path
 HERE = Path(__file__).resolve().parent
 
 
+class PerTestResult(unittest.TextTestResult):
+    """Keeps one outcome a test, whatever its subtests did: a test fails once however many of
+    its subtests fail, and a skip inside one subtest does not skip the rest. A class or module
+    whose set-up failed counts as one failed test of its own."""
+
+    def __init__(self, *args, **kwargs):
+        super().__init__(*args, **kwargs)
+        self.outcomes = {}
+
+    def _set(self, test, outcome):
+        test = getattr(test, "test_case", test)  # a subtest's outcome is its test's
+        if self.outcomes.get(test.id()) != "failed":
+            self.outcomes[test.id()] = outcome
+
+    def startTest(self, test):
+        super().startTest(test)
+        self.outcomes[test.id()] = "passed"
+
+    def addError(self, test, err):
+        super().addError(test, err)
+        self._set(test, "failed")
+
+    def addFailure(self, test, err):
+        super().addFailure(test, err)
+        self._set(test, "failed")
+
+    def addUnexpectedSuccess(self, test):
+        super().addUnexpectedSuccess(test)
+        self._set(test, "failed")
+
+    def addSubTest(self, test, subtest, err):
+        super().addSubTest(test, subtest, err)
+        if err is not None:
+            self._set(test, "failed")
+
+    def addSkip(self, test, reason):
+        super().addSkip(test, reason)
+        if getattr(test, "test_case", None) is None:  # the whole test, not one subtest
+            self._set(test, "skipped")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("-k", dest="patterns", action="append",
@@ -26,11 +67,11 @@ def main():
     if arguments.patterns:
         loader.testNamePatterns = [f"*{pattern}*" for pattern in arguments.patterns]
     suite = loader.discover(str(HERE), pattern="test_*.py", top_level_dir=str(HERE))
-    result = unittest.TextTestRunner(verbosity=2, stream=sys.stdout).run(suite)
+    runner = unittest.TextTestRunner(verbosity=2, stream=sys.stdout, resultclass=PerTestResult)
+    result = runner.run(suite)
 
-    failed = len(result.failures) + len(result.errors) + len(result.unexpectedSuccesses)
-    skipped = len(result.skipped)
-    passed = result.testsRun - failed - skipped
+    outcomes = list(result.outcomes.values())
+    passed, failed, skipped = (outcomes.count(kind) for kind in ("passed", "failed", "skipped"))
     line = f"e2e: {passed} passed, {failed} failed"
     if skipped:
         line += f", {skipped} skipped"

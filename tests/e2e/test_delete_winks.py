@@ -2,24 +2,13 @@
 
 import unittest
 
+from box_texts import DELETED, NO_WINKS, confirmation
 from kestrova_e2e import KestrovaTestCase
 
 NAME = "someone@example.com"
-NO_WINKS = "No Winks exist for this user!"
-DELETED = "Winks deleted!\nYou should now restart MSN Messenger."
-
-
-def confirmation(shown):
-    return (f"There are {shown} Winks for that user.\n"
-            "Would you like to delete all of them? (This includes the default MSN Messenger "
-            "Winks)")
 
 
 class DeleteWinksTest(KestrovaTestCase):
-
-    def press_and_read(self, app):
-        app.press_delete()
-        return app.read_box()
 
     def test_names_without_an_account_folder_are_not_found(self):
         self.prefix.add_winks(NAME, ["a.dat", "b.dat", "c.dat"])

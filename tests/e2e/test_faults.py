@@ -1,47 +1,18 @@
 """The fault table through the real window: Winks that cannot be deleted (immutable, or on a
 read-only mount), a Winks folder that changes under the confirmation or is a link, odd sign-in
-names, 40,000 Winks, many presses in a row, a broken prefix, and no opener for the link. Each case compares a listing of the whole
-prefix before and after: nothing but the agreed Winks may change."""
+names, 40,000 Winks, many presses in a row, a broken prefix, and no opener for the link. Each
+case compares a listing of the whole prefix before and after: nothing but the agreed Winks may
+change."""
 
-import fcntl
 import os
-import struct
 import subprocess
 import unittest
 from pathlib import Path
 
-from kestrova_e2e import KestrovaTestCase, wait_for
+from box_texts import DELETED, NO_WINKS, confirmation
+from kestrova_e2e import KestrovaTestCase, set_immutable, wait_for
 
 NAME = "someone@example.com"
-NO_WINKS = "No Winks exist for this user!"
-DELETED = "Winks deleted!\nYou should now restart MSN Messenger."
-
-FS_IOC_GETFLAGS = 0x80086601
-FS_IOC_SETFLAGS = 0x40086602
-FS_IMMUTABLE_FL = 0x00000010
-
-
-def confirmation(shown):
-    return (f"There are {shown} Winks for that user.\n"
-            "Would you like to delete all of them? (This includes the default MSN Messenger "
-            "Winks)")
-
-
-def set_immutable(path, immutable):
-    """Sets or clears the file system's immutable flag (chattr +i); False when refused."""
-    try:
-        fd = os.open(path, os.O_RDONLY | os.O_NONBLOCK)
-    except OSError:
-        return False
-    try:
-        flags = struct.unpack("i", fcntl.ioctl(fd, FS_IOC_GETFLAGS, b"\0" * 4))[0]
-        flags = flags | FS_IMMUTABLE_FL if immutable else flags & ~FS_IMMUTABLE_FL
-        fcntl.ioctl(fd, FS_IOC_SETFLAGS, struct.pack("i", flags))
-        return True
-    except OSError:
-        return False
-    finally:
-        os.close(fd)
 
 
 class FaultsTest(KestrovaTestCase):
@@ -61,10 +32,6 @@ class FaultsTest(KestrovaTestCase):
         app.text_box().queryEditableText().setTextContents(name)
         wait_for(f"the text box to show the {len(name)}-character name",
                  lambda: app.name() == name)
-
-    def press_and_read(self, app):
-        app.press_delete()
-        return app.read_box()
 
     def test_a_wink_that_cannot_be_deleted_is_reported_and_the_others_go(self):
         winks = self.prefix.add_winks(NAME, ["a.dat", "b.dat", "c.dat", "d.dat"])
@@ -113,12 +80,8 @@ class FaultsTest(KestrovaTestCase):
 
     def test_a_winks3_link_to_another_folder_is_followed(self):
         # The Winks moved to another disk and linked back are the account's Winks.
-        account = self.prefix.add_account(NAME)
-        elsewhere = self.folder / "elsewhere"
-        elsewhere.mkdir()
-        for name in ["a.dat", "b.dat", "c.dat", "keep.txt"]:
-            (elsewhere / name).write_text(name)
-        os.symlink(elsewhere, account / "Winks3")
+        elsewhere = self.prefix.link_winks_elsewhere(NAME, self.folder / "elsewhere",
+                                                     ["a.dat", "b.dat", "c.dat", "keep.txt"])
         before = self.prefix.listing()
         app = self.start()
         self.assertEqual(self.press_and_read(app).text, confirmation(2))

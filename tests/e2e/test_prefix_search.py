@@ -3,18 +3,10 @@ finds Messenger in a prefix manager's prefix; `--prefix DIR` names the prefix it
 
 import unittest
 
-import test_faults
-from kestrova_e2e import App, KestrovaTestCase, Prefix
+from box_texts import DELETED, NOT_FOUND, confirmation
+from kestrova_e2e import App, KestrovaTestCase, Prefix, set_immutable
 
 NAME = "someone@example.com"
-NOT_FOUND = "That account could not be found on this computer!"
-DELETED = "Winks deleted!\nYou should now restart MSN Messenger."
-
-
-def confirmation(shown):
-    return (f"There are {shown} Winks for that user.\n"
-            "Would you like to delete all of them? (This includes the default MSN Messenger "
-            "Winks)")
 
 
 class PrefixSearchTest(KestrovaTestCase):
@@ -58,9 +50,9 @@ class PrefixSearchTest(KestrovaTestCase):
 
         # A Wink that cannot be deleted: the box names it by its real path on disk.
         winks = self.bottle.add_winks(NAME, ["a.dat", "b.dat", "c.dat"])
-        if not test_faults.set_immutable(winks / "c.dat", True):
+        if not set_immutable(winks / "c.dat", True):
             self.skipTest("this file system or user cannot set the immutable flag (chattr +i)")
-        self.addCleanup(test_faults.set_immutable, winks / "c.dat", False)
+        self.addCleanup(set_immutable, winks / "c.dat", False)
         app.press_delete()
         self.assertEqual(app.read_box().text, confirmation(2))
         app.answer("Yes")

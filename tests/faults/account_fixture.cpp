@@ -5,16 +5,6 @@
 
 namespace kestrova::faults {
 
-int ScriptedBoxes::ShowMessage(std::string_view text, int style) {
-  shown.push_back({std::string(text), style});
-  if (answer) return answer(text, style);
-  return (style & 0xF) == kMbYesNo ? kIdYes : kIdOk;
-}
-
-int AnswerNo(std::string_view, int style) {
-  return (style & 0xF) == kMbYesNo ? kIdNo : kIdOk;
-}
-
 AccountFixture::AccountFixture(std::string_view sign_in_name)
     : sign_in_name_(sign_in_name),
       account_("Messenger/" + AccountFolderName(CalcMSNID(sign_in_name)) + "/"),

@@ -2,36 +2,22 @@
 // Form1 looking at it, and message boxes that a test scripts and reads back.
 #pragma once
 
-#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/message_box.h"
+#include "testing/scripted_boxes.h"
 #include "testing/test_folders.h"
 #include "tests/faults/tree_snapshot.h"
 #include "window/form1.h"
 
 namespace kestrova::faults {
 
-struct ShownBox {
-  std::string text;
-  int style;
-};
-
-// Records every box. `answer` decides each reply; by default Yes to a Yes/No box, OK otherwise.
-class ScriptedBoxes : public MessageBoxes {
- public:
-  int ShowMessage(std::string_view text, int style) override;
-
-  std::function<int(std::string_view text, int style)> answer;
-  std::vector<ShownBox> shown;
-};
-
-// Answers every confirmation with No.
-int AnswerNo(std::string_view text, int style);
+using testing::AnswerNo;
+using testing::ScriptedBoxes;
+using testing::ShownBox;
 
 class AccountFixture {
  public:

@@ -9,12 +9,13 @@
 #include <gtest/gtest.h>
 
 #include "account/account_number.h"
+#include "testing/scoped_environment_posix.h"
 #include "tests/faults/account_fixture.h"
-#include "tests/faults/scoped_env.h"
 
 namespace kestrova::faults {
 namespace {
 namespace fs = std::filesystem;
+using testing::ScopedEnvironment;
 
 constexpr char kSignInName[] = "someone@example.com";
 constexpr char kUser[] = "kestrova";
@@ -88,8 +89,8 @@ TEST_P(AppDataLookupTest, FallsBackOrSaysNotFound) {
   for (const char* name : {"a.dat", "b.dat", "c.dat"}) folder.WriteFile(winks + name);
   const TreeSnapshot before = SnapshotTree(folder.path());
 
-  ScopedEnv wine_prefix("WINEPREFIX", prefix.string());
-  ScopedEnv user("USER", kUser);
+  ScopedEnvironment wine_prefix("WINEPREFIX", prefix.c_str());
+  ScopedEnvironment user("USER", kUser);
   ScriptedBoxes boxes;
   Form1 form(boxes);
   form.Form_Load(nullptr);
@@ -157,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 // name no folder, so any name is simply not found.
 TEST(AppDataLookup, NoPrefixLeavesSpacesThatNameNoFolder) {
   testing::TestFolder folder;
-  ScopedEnv wine_prefix("WINEPREFIX", (folder.path() / "missing").string());
+  ScopedEnvironment wine_prefix("WINEPREFIX", (folder.path() / "missing").c_str());
   ScriptedBoxes boxes;
   Form1 form(boxes);
   form.Form_Load(nullptr);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/linked_folders_posix.h"
 #include "tests/faults/account_fixture.h"
 
 namespace kestrova::faults {
@@ -36,7 +37,7 @@ TEST_P(ChangingFolderTest, DeleteTakesWhatMatchesAtYes) {
   const fs::path winks = account.folder.path() / account.winks();
   const TreeSnapshot before = account.Snapshot();
   account.boxes.answer = [&](std::string_view, int style) {
-    if ((style & 0xF) != kMbYesNo) return kIdOk;
+    if (!testing::AsksYesNo(style)) return kIdOk;
     c.change(winks);
     return kIdYes;
   };
@@ -96,13 +97,11 @@ TEST(ChangingFolder, Winks3SwappedForALinkTakesTheWinksItLeadsTo) {
   account.folder.WriteFile("elsewhere/x.dat");
   account.folder.WriteFile("elsewhere/y.dat");
   account.folder.WriteFile("elsewhere/z.txt");
-  const fs::path winks = account.folder.path() / account.account() / "Winks3";
-  const fs::path moved = account.folder.path() / account.account() / "Winks3.old";
   TreeSnapshot at_yes;
   account.boxes.answer = [&](std::string_view, int style) {
-    if ((style & 0xF) != kMbYesNo) return kIdOk;
-    fs::rename(winks, moved);
-    fs::create_directory_symlink(account.folder.path() / "elsewhere", winks);
+    if (!testing::AsksYesNo(style)) return kIdOk;
+    testing::SwapFolderForLinkElsewhere(account.folder, account.winks(),
+                                        account.account() + "Winks3.old");
     at_yes = account.Snapshot();
     return kIdYes;
   };

@@ -5,18 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/scoped_environment_posix.h"
 #include "tests/faults/account_fixture.h"
-#include "tests/faults/scoped_env.h"
 #include "window/dialog_layout.h"
 
 namespace kestrova::faults {
 namespace {
+using testing::ScopedEnvironment;
 
 TEST(LinkLaunch, NoOpenerOnPathGivesAnErrorBoxAndTheWindowCarriesOn) {
   AccountFixture account;
   account.AddWinks({"a.dat", "b.dat"});
   account.folder.MakeFolder("empty-bin");
-  ScopedEnv path("PATH", account.folder.path().string() + "/empty-bin");
+  ScopedEnvironment path("PATH", (account.folder.path() / "empty-bin").c_str());
 
   account.form.Label10_Click();
   ASSERT_EQ(account.boxes.shown.size(), 1u);
@@ -36,7 +37,7 @@ TEST(LinkLaunch, NoOpenerOnPathGivesAnErrorBoxAndTheWindowCarriesOn) {
 TEST(LinkLaunch, NoOpenerOnPathLetsTheWindowCloseSilently) {
   AccountFixture account;
   account.folder.MakeFolder("empty-bin");
-  ScopedEnv path("PATH", account.folder.path().string() + "/empty-bin");
+  ScopedEnvironment path("PATH", (account.folder.path() / "empty-bin").c_str());
   account.form.Form_Unload();
   EXPECT_TRUE(account.boxes.shown.empty());
 }

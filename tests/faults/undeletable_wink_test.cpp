@@ -1,9 +1,6 @@
 // Winks that cannot be deleted: the others still go, one error box counts the failures and
 // names the first with its reason, there is no success message, and the window carries on.
-#include <fcntl.h>
 #include <grp.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,42 +15,13 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/immutable_file_posix.h"
 #include "tests/faults/account_fixture.h"
 
 namespace kestrova::faults {
 namespace {
 namespace fs = std::filesystem;
-
-// Sets the file system's immutable flag on a file for the object's life: even root can then
-// neither delete nor rename it.
-class ImmutableFile {
- public:
-  explicit ImmutableFile(const fs::path& file) : path_(file) { set_ = Change(true); }
-  ~ImmutableFile() {
-    if (set_) Change(false);
-  }
-  ImmutableFile(const ImmutableFile&) = delete;
-  ImmutableFile& operator=(const ImmutableFile&) = delete;
-
-  bool set() const { return set_; }
-
- private:
-  bool Change(bool immutable) const {
-    const int fd = open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
-    int flags = 0;
-    bool done = ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (done) {
-      flags = immutable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-      done = ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    close(fd);
-    return done;
-  }
-
-  fs::path path_;
-  bool set_ = false;
-};
+using testing::ImmutableFile;
 
 // Mounts a folder again on itself, read-only, for the object's life: nothing in it can then
 // be deleted, by root either. Needs root; the mount goes even when the test fails.

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "testing/linked_folders_posix.h"
 #include "tests/faults/account_fixture.h"
 
 namespace kestrova::faults {
@@ -50,12 +51,8 @@ TEST(WinksFolderShape, AnAccountFolderThatIsAFileIsNotFound) {
 // link itself and everything else there stays.
 TEST(WinksFolderShape, AWinks3LinkToAnotherFolderIsFollowed) {
   AccountFixture account;
-  account.folder.WriteFile("elsewhere/a.dat");
-  account.folder.WriteFile("elsewhere/b.dat");
-  account.folder.WriteFile("elsewhere/c.dat");
-  account.folder.WriteFile("elsewhere/keep.txt");
-  fs::create_directory_symlink(account.folder.path() / "elsewhere",
-                               account.folder.path() / account.account() / "Winks3");
+  testing::LinkFolderElsewhere(account.folder, account.winks(),
+                               {"a.dat", "b.dat", "c.dat", "keep.txt"});
   const TreeSnapshot before = account.Snapshot();
 
   account.Press();

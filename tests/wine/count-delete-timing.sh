@@ -37,7 +37,7 @@ PYTHON
   done
   sync
   first=$([ $((round % 2)) -eq 1 ] && echo a || echo b)
-  line=$(wine "$build/window/win/e2e/count_delete_timing.exe" \
+  line=$(wine "$build/tests/wine/count_delete_timing.exe" \
     "$(winepath -w "$temp_unix/kestrova-timing-a")\\" "$(winepath -w "$temp_unix/kestrova-timing-b")\\" \
     "$count" "$first" | tr -d '\r')
   echo "round $round ($first first): $line"

@@ -133,6 +133,17 @@ Picture Snapshot(const RunningProgram& program, int width, int height) {
   return picture;
 }
 
+// The dialog face at `height` pixels, regular or bold.
+HFONT DialogFont(int height, bool bold) {
+  LOGFONTW description = {};
+  description.lfHeight = -height;
+  description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+  description.lfCharSet = DEFAULT_CHARSET;
+  description.lfOutPrecision = kOwnFonts;
+  Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
+  return CreateFontIndirectW(&description);
+}
+
 // The driver's own drawing of `text` in the dialog face at `height`, on `background`, one line
 // per entry of `lines` a `pitch` apart.
 Picture Draw(const std::vector<std::wstring>& lines, int height, bool bold, COLORREF colour,
@@ -149,13 +160,7 @@ Picture Draw(const std::vector<std::wstring>& lines, int height, bool bold, COLO
   const HDC dc = CreateCompatibleDC(nullptr);
   const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-  LOGFONTW description = {};
-  description.lfHeight = -height;
-  description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  description.lfCharSet = DEFAULT_CHARSET;
-  description.lfOutPrecision = kOwnFonts;
-  Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
-  const HFONT font = CreateFontIndirectW(&description);
+  const HFONT font = DialogFont(height, bold);
   const HGDIOBJ old_font = SelectObject(dc, font);
   const HBRUSH brush = CreateSolidBrush(background);
   const RECT all = {0, 0, width, picture_height};
@@ -180,13 +185,7 @@ Picture Draw(const std::vector<std::wstring>& lines, int height, bool bold, COLO
 
 SIZE LineSize(const std::wstring& text, int height, bool bold, int* line_height = nullptr) {
   const HDC dc = CreateCompatibleDC(nullptr);
-  LOGFONTW description = {};
-  description.lfHeight = -height;
-  description.lfWeight = bold ? FW_BOLD : FW_NORMAL;
-  description.lfCharSet = DEFAULT_CHARSET;
-  description.lfOutPrecision = kOwnFonts;
-  Wide(kFontName).copy(description.lfFaceName, LF_FACESIZE - 1);
-  const HFONT font = CreateFontIndirectW(&description);
+  const HFONT font = DialogFont(height, bold);
   const HGDIOBJ old_font = SelectObject(dc, font);
   SIZE size = {};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);

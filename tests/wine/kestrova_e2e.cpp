@@ -467,5 +467,10 @@ int main(int argc, char** argv) {
   // Wine's desktop goes away a second after its last window; this one keeps it between runs.
   CreateWindowExW(0, L"STATIC", L"kestrova e2e", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr,
                   GetModuleHandleW(nullptr), nullptr);
-  return RUN_ALL_TESTS();
+  const int status = RUN_ALL_TESTS();
+  // A plain closing line for scripts/test-windows.sh to count by; a skipped test is neither.
+  const ::testing::UnitTest& run = *::testing::UnitTest::GetInstance();
+  std::printf("e2e: %d passed, %d failed\n", run.successful_test_count(),
+              run.failed_test_count());
+  return status;
 }

@@ -30,5 +30,5 @@ SCRIPT
 chmod +x "$stage/bin/xdg-open"
 export PATH="$stage/bin:$PATH"
 
-"$(dirname "$0")/../../cmake/wine-run.sh" "$build/window/win/e2e/kestrova_e2e.exe" \
+"$(dirname "$0")/../../cmake/wine-run.sh" "$build/tests/wine/kestrova_e2e.exe" \
   "$(winepath -w "$program")" "$@"

@@ -28,6 +28,11 @@ class AccountFolders {
   // The place named on the command line (Linux's --prefix), to be set before Load.
   void NamePlace(std::string place) { named_place_ = std::move(place); }
 
+  // Makes `messenger_path` (ending with a backslash) the one Messenger data folder that
+  // lookups search, with no places behind it: for a caller that knows the folder already.
+  // Called instead of Load.
+  void UseMessengerPath(std::string messenger_path);
+
   // Reads which places to search, and fills sMessengerPath with the first one's
   // application-data folder followed by "\Microsoft\MSN Messenger\". When there is no
   // application-data folder, what stands before that is a run of spaces, which names no
@@ -40,7 +45,7 @@ class AccountFolders {
   // folder still counts as found. On false sAccountPath keeps its old value, and the earlier
   // place stays in use. `error` is set, and false returned, when no place has the account and
   // a Messenger folder could not be read; sMessengerPath and the place in use are then that
-  // folder's. Before Load, sMessengerPath alone is searched.
+  // folder's. Without Load, the folder given to UseMessengerPath alone is searched.
   bool FindAccountFolder(std::string_view sSignInName, std::error_code& error);
 
   // Why a place named at start was refused; empty when none was.
@@ -51,10 +56,14 @@ class AccountFolders {
     return loaded_ ? places_.SearchedNote(searched_) : std::string();
   }
 
-  std::string sMessengerPath;  // the Messenger data folder; ends with a backslash
-  std::string sAccountPath;    // empty, or sMessengerPath + account number + backslash
+  // The Messenger data folder; ends with a backslash. Empty before Load.
+  const std::string& sMessengerPath() const { return messenger_path_; }
+  // Empty, or sMessengerPath + account number + backslash.
+  const std::string& sAccountPath() const { return account_path_; }
 
  private:
+  std::string messenger_path_;
+  std::string account_path_;
   NativeWindow owner_ = nullptr;
   bool loaded_ = false;
   std::optional<std::string> named_place_;

@@ -32,7 +32,8 @@ TEST(LoadMessengerPath, AppendsTheMessengerFolderToAppDataWithNothingLeftOfTheBu
 
   AccountFolders folders;
   folders.LoadMessengerPath(nullptr);
-  EXPECT_EQ(folders.sMessengerPath, "C:\\users\\alice\\AppData\\Roaming\\Microsoft\\MSN Messenger\\");
+  EXPECT_EQ(folders.sMessengerPath(),
+            "C:\\users\\alice\\AppData\\Roaming\\Microsoft\\MSN Messenger\\");
 }
 
 TEST(LoadMessengerPath, WithoutAPrefixTheBufferStaysAndNothingIsFound) {
@@ -41,7 +42,7 @@ TEST(LoadMessengerPath, WithoutAPrefixTheBufferStaysAndNothingIsFound) {
 
   AccountFolders folders;
   folders.LoadMessengerPath(nullptr);
-  EXPECT_EQ(folders.sMessengerPath, std::string(255, ' ') + "\\Microsoft\\MSN Messenger\\");
+  EXPECT_EQ(folders.sMessengerPath(), std::string(255, ' ') + "\\Microsoft\\MSN Messenger\\");
   std::error_code error;
   EXPECT_FALSE(folders.FindAccountFolder("abc", error));
   EXPECT_FALSE(error);
@@ -76,7 +77,7 @@ class PrefixSearchLookupTest : public ::testing::Test {
   std::vector<std::string> AccountListing() const {
     std::vector<std::string> names;
     FileListing listing;
-    for (ListResult entry = listing.ListFirst(folders_.sAccountPath, 0); !entry.name.empty();
+    for (ListResult entry = listing.ListFirst(folders_.sAccountPath(), 0); !entry.name.empty();
          entry = listing.ListNext()) {
       names.push_back(entry.name);
     }
@@ -109,7 +110,8 @@ TEST_F(PrefixSearchLookupTest, TheFirstPrefixHoldingTheAccountWins) {
   home_.MakeFolder(".cxoffice/broken");
   AddAccount(".cxoffice/broken", "di@example.com", "di-in-crossover");
   folders_.LoadMessengerPath(nullptr);
-  EXPECT_EQ(folders_.sMessengerPath, "C:\\users\\ana\\AppData\\Roaming\\Microsoft\\MSN Messenger\\");
+  EXPECT_EQ(folders_.sMessengerPath(),
+            "C:\\users\\ana\\AppData\\Roaming\\Microsoft\\MSN Messenger\\");
 
   struct Case {
     const char* sign_in_name;
@@ -121,7 +123,7 @@ TEST_F(PrefixSearchLookupTest, TheFirstPrefixHoldingTheAccountWins) {
                         {"ANA@example.com", {"in-dot-wine"}}};
   for (const Case& c : cases) {
     ASSERT_TRUE(Find(c.sign_in_name)) << c.sign_in_name;
-    EXPECT_EQ(folders_.sAccountPath, folders_.sMessengerPath +
+    EXPECT_EQ(folders_.sAccountPath(), folders_.sMessengerPath() +
                                          AccountFolderName(CalcMSNID(c.sign_in_name)) + "\\");
     EXPECT_EQ(AccountListing(), c.listing) << c.sign_in_name;
   }

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/account_number_checks.h"
-#include "fuzz/utf8_writer.h"
 #include "platform/utf16.h"
+#include "platform/utf8.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::u16string units;
   for (std::size_t i = 0; i + 3 <= size; i += 3) {
     const char32_t c = CodePoint(data + i);
-    AppendUtf8(c, name);
+    kestrova::AppendUtf8(name, c);
     kestrova::AppendUtf16(units, c);
   }
   FUZZ_CHECK(kestrova::ToUtf16(name) == units);

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "fuzz/utf8_writer.h"
+#include "platform/utf8.h"
 #include "platform/wine_registry_posix.h"
 
 namespace {
@@ -29,7 +29,7 @@ void AppendEscaped(char32_t c, bool raw, std::string& out) {
   } else if (c >= 0x20 && c < 0x7F) {
     out += static_cast<char>(c);
   } else if (c >= 0x80 && raw) {
-    AppendUtf8(c, out);
+    kestrova::AppendUtf8(out, c);
   } else if (c < 0x10000) {
     AppendUnitEscape(static_cast<unsigned>(c), out);
   } else {
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::uint8_t* p = data + i;
     char32_t c = ((char32_t{p[0]} & 0x1F) << 16 | char32_t{p[1]} << 8 | p[2]) % 0x110000;
     if (c >= 0xD800 && c <= 0xDFFF) c = p[2];
-    AppendUtf8(c, expected);
+    kestrova::AppendUtf8(expected, c);
     AppendEscaped(c, (p[0] & 0x80) != 0, escaped);
   }
   std::string user_reg = "WINE REGISTRY Version 2\n";

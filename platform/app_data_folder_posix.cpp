@@ -10,7 +10,7 @@
 #include <sstream>
 #include <vector>
 
-#include "platform/mod_api.h"
+#include "platform/app_data_folder.h"
 #include "platform/wine_drives_posix.h"
 #include "platform/wine_prefix_posix.h"
 #include "platform/wine_registry_posix.h"
@@ -66,18 +66,12 @@ std::optional<std::string> DefaultAppData() {
 
 }  // namespace
 
-void AppDataFolder(NativeWindow /*owner*/, std::string& buffer) {
+std::optional<std::string> AppDataFolder(NativeWindow /*owner*/) {
   const std::string prefix = PrefixInUse();
-  if (prefix.empty() || !IsFolder(prefix)) return;
+  if (prefix.empty() || !IsFolder(prefix)) return std::nullopt;
   std::optional<std::string> folder = RegistryAppData(prefix);
   if (!folder) folder = DefaultAppData();
-  if (!folder) return;
-
-  // Like the shell's query: the path and its NUL over the start of the buffer, the rest of
-  // the buffer left as it was. A path too long for the buffer makes it grow.
-  if (buffer.size() < folder->size() + 1) buffer.resize(folder->size() + 1);
-  buffer.replace(0, folder->size(), *folder);
-  buffer[folder->size()] = '\0';
+  return folder;
 }
 
 }  // namespace kestrova

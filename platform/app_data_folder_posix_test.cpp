@@ -1,5 +1,5 @@
-// AppDataFolder on Linux: the application-data folder of the Wine prefix, written into the
-// caller's buffer the way the shell's query writes it.
+// AppDataFolder on Linux: the application-data folder of the Wine prefix, as the caller's
+// buffer holds it once written the way the shell's query writes it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,8 +7,7 @@
 #include <string>
 
 #include "platform/file_listing.h"
-#include "platform/mod_api.h"
-#include "platform/wine_prefix_posix.h"
+#include "platform/app_data_folder.h"
 #include "testing/scoped_environment_posix.h"
 #include "testing/test_folders.h"
 
@@ -43,7 +42,7 @@ class PrefixTest : public ::testing::Test {
   // The shell's query on a fresh buffer of 255 spaces, as the program starts it.
   std::string Query() const {
     std::string buffer(255, ' ');
-    AppDataFolder(nullptr, buffer);
+    WriteAppDataBuffer(AppDataFolder(nullptr), buffer);
     return buffer;
   }
 
@@ -120,7 +119,7 @@ TEST(AppDataFolder, NoPrefixLeavesTheBufferAlone) {
     folder.WriteFile("file");
     ScopedEnvironment prefix("WINEPREFIX", (folder.path() / missing).c_str());
     std::string buffer(255, ' ');
-    AppDataFolder(nullptr, buffer);
+    WriteAppDataBuffer(AppDataFolder(nullptr), buffer);
     EXPECT_EQ(buffer, std::string(255, ' ')) << missing;
   }
 }
@@ -132,7 +131,7 @@ TEST(AppDataFolder, DefaultPrefixIsDotWineInHome) {
   ScopedEnvironment prefix("WINEPREFIX", nullptr);
   ScopedEnvironment home("HOME", folder.path().c_str());
   std::string buffer(255, ' ');
-  AppDataFolder(nullptr, buffer);
+  WriteAppDataBuffer(AppDataFolder(nullptr), buffer);
   EXPECT_EQ(TrimAtNull(buffer), "C:\\users\\home-user\\AppData\\Roaming");
 }
 

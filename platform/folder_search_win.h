@@ -1,5 +1,5 @@
 // A walk over one folder's entries whose long names match a wildcard pattern: the common
-// ground of the Windows listing and deletion (defined with the listing). Windows sources only.
+// ground of the Windows listing and deletion. Windows sources only.
 #pragma once
 
 #include <windows.h>

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_data_folder.h"
 #include "platform/file_deletion.h"
 #include "platform/file_listing.h"
-#include "platform/mod_api.h"
 #include "platform/program_launch.h"
 #include "platform/wide_text_win.h"
 #include "testing/test_folders.h"
@@ -94,13 +94,13 @@ TEST(Win32AppDataFolder, WritesThePathAndItsNulGrowingASmallBuffer) {
   const std::string path = Narrow(expected);
 
   std::string buffer(255, ' ');
-  AppDataFolder(nullptr, buffer);
+  WriteAppDataBuffer(AppDataFolder(nullptr), buffer);
   ASSERT_EQ(buffer.size(), 255u);
   EXPECT_EQ(buffer.substr(0, path.size() + 1), path + '\0');
   EXPECT_EQ(buffer.substr(path.size() + 1), std::string(255 - path.size() - 1, ' '));
 
   std::string small = "ab";
-  AppDataFolder(nullptr, small);
+  WriteAppDataBuffer(AppDataFolder(nullptr), small);
   EXPECT_EQ(small, path + '\0');
 }
 

@@ -1,5 +1,5 @@
 // UTF-8 text to and from the UTF-16 that the Win32 API takes, through the system's own
-// converters (defined with the text codes). Windows sources only.
+// converters. Windows sources only.
 #pragma once
 
 #include <string>

@@ -1,8 +1,9 @@
 // The main window's behaviour: the Delete Winks command, the link and the close.
 #include "window/form1.h"
 
+#include <utility>
+
 #include "platform/app_data_places.h"
-#include "platform/program_launch.h"
 #include "window/dialog_layout.h"
 #include "winks/winks_files.h"
 
@@ -38,25 +39,26 @@ std::string ConfirmationText(int shown) {
 }
 
 void Form1::Form_Load(NativeWindow window) {
-  LoadMessengerPath(window);
-  if (!PlaceProblem().empty()) boxes_.ShowMessage(PlaceProblem(), kErrorStyle);
+  folders_.LoadMessengerPath(window);
+  const std::string& problem = folders_.PlaceProblem();
+  if (!problem.empty()) boxes_.ShowMessage(problem, kErrorStyle);
 }
 
 void Form1::Command1_Click(std::string_view txtEmail) {
   std::error_code lookup_error;
-  if (!FindAccountFolder(txtEmail, lookup_error)) {
+  if (!folders_.FindAccountFolder(txtEmail, lookup_error)) {
     if (lookup_error) {
-      ShowFailure("The MSN Messenger folder could not be read.", sMessengerPath, lookup_error);
+      ShowFailure("The MSN Messenger folder could not be read.", sMessengerPath(),
+                  lookup_error);
     } else {
-      boxes_.ShowMessage(NotFoundText(SearchedPlacesNote()), kErrorStyle);
+      boxes_.ShowMessage(NotFoundText(folders_.SearchedPlacesNote()), kErrorStyle);
     }
     return;
   }
 
-  const std::string pattern = WinksPattern(sAccountPath);
-  const CountResult counted = FileCountPl(pattern, true, true);
+  const CountResult counted = FileCountPl(WinksPattern(sAccountPath()), true, true);
   if (counted.error) {
-    ShowFailure("The Winks folder could not be read.", sAccountPath + std::string(kWinksFolder),
+    ShowFailure("The Winks folder could not be read.", WinksFolder(sAccountPath()),
                 counted.error);
     return;
   }
@@ -69,10 +71,9 @@ void Form1::Command1_Click(std::string_view txtEmail) {
   if (boxes_.ShowMessage(ConfirmationText(shown), kConfirmStyle) != kIdYes) return;
 
   // Success is what the disk shows afterwards, never only what the delete said.
-  const WinksLeft left = DeleteWinks(sAccountPath);
+  const WinksLeft left = DeleteWinks(sAccountPath());
   if (left.error) {
-    ShowFailure("The Winks could not be deleted.", sAccountPath + std::string(kWinksFolder),
-                left.error);
+    ShowFailure("The Winks could not be deleted.", WinksFolder(sAccountPath()), left.error);
   } else if (left.count > 0) {
     ShowFailure(std::to_string(left.count) + " of the Winks could not be deleted. The first:",
                 left.first_path, left.reason);
@@ -83,11 +84,14 @@ void Form1::Command1_Click(std::string_view txtEmail) {
 
 void Form1::Label10_Click() { VisitWebsite(true); }
 
-void Form1::Form_Unload() { VisitWebsite(false); }
+void Form1::Form_Unload() {
+  if (std::exchange(unloaded_, true)) return;
+  VisitWebsite(false);
+}
 
 void Form1::VisitWebsite(bool report_failure) {
   const std::string command_line = "explorer.exe " + std::string(WebSiteAddress);
-  const LaunchResult launched = LaunchCommand(command_line, kShowMaximized);
+  const LaunchResult launched = launch_(command_line, kShowMaximized);
   if (launched.error && report_failure) {
     boxes_.ShowMessage("The web site could not be opened:\r\n" + std::string(WebSiteAddress) +
                            "\r\n" + Reason(launched.error),

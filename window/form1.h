@@ -2,12 +2,15 @@
 // Unload events do. A front end reads its controls, calls these, and paints the message boxes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "account/account_folders.h"
 #include "platform/message_box.h"
 #include "platform/native_window.h"
+#include "platform/program_launch.h"
 
 namespace kestrova {
 
@@ -21,9 +24,24 @@ inline constexpr int kConfirmStyle = kMbYesNo + kMbIconWarning + kMbDefButton2;
 // The confirmation text for `shown` Winks.
 std::string ConfirmationText(int shown);
 
-class Form1 : public AccountFolders {
+// How the window starts another program: LaunchCommand, or a test's stand-in.
+using Launcher = std::function<LaunchResult(std::string_view command_line, int window_style)>;
+
+class Form1 {
  public:
-  explicit Form1(MessageBoxes& boxes) : boxes_(boxes) {}
+  explicit Form1(MessageBoxes& boxes, Launcher launch = LaunchCommand)
+      : boxes_(boxes), launch_(std::move(launch)) {}
+
+  // The place named on the command line (Linux's --prefix), to be set before Load.
+  void NamePlace(std::string place) { folders_.NamePlace(std::move(place)); }
+  // Makes `messenger_path` the one Messenger data folder searched, in place of Load's.
+  void UseMessengerPath(std::string messenger_path) {
+    folders_.UseMessengerPath(std::move(messenger_path));
+  }
+
+  // The Messenger data folder, and the account folder of the last sign-in name found.
+  const std::string& sMessengerPath() const { return folders_.sMessengerPath(); }
+  const std::string& sAccountPath() const { return folders_.sAccountPath(); }
 
   // Load: finds the Messenger data folder before the window is first shown, and says so in
   // an error box when a place named at start cannot be searched.
@@ -34,7 +52,8 @@ class Form1 : public AccountFolders {
   void Command1_Click(std::string_view txtEmail);
   // The link: opens the web site, and says so in an error box when it cannot.
   void Label10_Click();
-  // Unload: opens the web site on the way out; the close always goes ahead, silently.
+  // Unload: opens the web site on the way out; the close always goes ahead, silently. It
+  // runs once: a later call, as a second close request may make, does nothing.
   void Form_Unload();
 
  private:
@@ -44,6 +63,9 @@ class Form1 : public AccountFolders {
   void ShowFailure(std::string_view what, std::string_view path, const std::error_code& error);
 
   MessageBoxes& boxes_;
+  Launcher launch_;
+  AccountFolders folders_;
+  bool unloaded_ = false;
 };
 
 }  // namespace kestrova

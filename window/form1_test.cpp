@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/file_attributes.h"
+#include "platform/program_launch.h"
 #include "testing/scripted_boxes.h"
 #include "testing/test_folders.h"
+#include "window/dialog_layout.h"
 
 namespace kestrova {
 namespace {
@@ -17,7 +19,7 @@ using testing::TestFolder;
 
 class Form1Test : public ::testing::Test {
  protected:
-  Form1Test() : form_(boxes_) { form_.sMessengerPath = root_.Text("MSN Messenger/"); }
+  Form1Test() : form_(boxes_) { form_.UseMessengerPath(root_.Text("MSN Messenger/")); }
 
   // Gives the account of the sign-in name "abc" these Winks.
   void AddWinks(std::initializer_list<const char*> names) {
@@ -135,6 +137,22 @@ TEST_F(Form1Test, WinksThatVanishWhileTheBoxIsUpAreNoFailure) {
   EXPECT_EQ(boxes_.shown[1].text, "Winks deleted!\r\nYou should now restart MSN Messenger.");
   EXPECT_EQ(boxes_.shown[1].style, 64);
   EXPECT_FALSE(Has("b.dat"));
+}
+
+// A second close request, or a front end that forwards both the close and the window's end,
+// must not open the web site twice.
+TEST(Form1Unload, RunsOnce) {
+  ScriptedBoxes boxes;
+  std::vector<std::string> launched;
+  Form1 form(boxes, [&](std::string_view command_line, int window_style) {
+    launched.emplace_back(command_line);
+    EXPECT_EQ(window_style, kShowMaximized);
+    return LaunchResult{1, {}};
+  });
+  form.Form_Unload();
+  form.Form_Unload();
+  EXPECT_EQ(launched, std::vector<std::string>{"explorer.exe " + std::string(WebSiteAddress)});
+  EXPECT_TRUE(boxes.shown.empty());
 }
 
 }  // namespace

@@ -40,11 +40,14 @@ std::error_code ForEachListed(std::string_view pattern, unsigned mask, Visit vis
 
 std::error_code WinkStillThere() { return std::error_code(1, winks_error_category); }
 
+std::string WinksFolder(std::string_view sAccountPath) {
+  std::string folder(sAccountPath);
+  folder += kWinksFolder;
+  return folder;
+}
+
 std::string WinksPattern(std::string_view sAccountPath) {
-  std::string pattern(sAccountPath);
-  pattern += kWinksFolder;
-  pattern += kWinksNames;
-  return pattern;
+  return WinksFolder(sAccountPath) + std::string(kWinksNames);
 }
 
 CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,

@@ -12,7 +12,10 @@ namespace kestrova {
 inline constexpr std::string_view kWinksFolder = "Winks3\\";
 inline constexpr std::string_view kWinksNames = "*.dat";
 
-// The listing pattern of an account's Winks: the account folder, "Winks3\" and "*.dat".
+// The Winks folder of an account: the account folder (ending with a backslash) and "Winks3\".
+std::string WinksFolder(std::string_view sAccountPath);
+
+// The listing pattern of an account's Winks: its Winks folder and "*.dat".
 std::string WinksPattern(std::string_view sAccountPath);
 
 struct CountResult {

@@ -10,7 +10,7 @@ AccountFixture::AccountFixture(std::string_view sign_in_name)
       account_("Messenger/" + AccountFolderName(CalcMSNID(sign_in_name)) + "/"),
       winks_(account_ + "Winks3/") {
   folder.MakeFolder(account_);
-  form.sMessengerPath = folder.Text("Messenger/");
+  form.UseMessengerPath(folder.Text("Messenger/"));
 }
 
 void AccountFixture::AddWinks(std::initializer_list<std::string_view> names) const {

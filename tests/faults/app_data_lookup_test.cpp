@@ -97,11 +97,11 @@ TEST_P(AppDataLookupTest, FallsBackOrSaysNotFound) {
   form.Command1_Click(kSignInName);
 
   const std::string tail(kMessengerFolder);
-  ASSERT_GE(form.sMessengerPath.size(), tail.size());
-  EXPECT_EQ(form.sMessengerPath.substr(form.sMessengerPath.size() - tail.size()), tail);
-  EXPECT_EQ(form.sMessengerPath.find('\0'), std::string::npos);
+  ASSERT_GE(form.sMessengerPath().size(), tail.size());
+  EXPECT_EQ(form.sMessengerPath().substr(form.sMessengerPath().size() - tail.size()), tail);
+  EXPECT_EQ(form.sMessengerPath().find('\0'), std::string::npos);
   if (c.found) {
-    ASSERT_EQ(boxes.shown.size(), 2u) << form.sMessengerPath;
+    ASSERT_EQ(boxes.shown.size(), 2u) << form.sMessengerPath();
     EXPECT_EQ(boxes.shown[0].text, ConfirmationText(2));
     EXPECT_EQ(boxes.shown[1].text, kWinksDeleted);
     EXPECT_EQ(DiffExceptRemoved(before, SnapshotTree(folder.path()),
@@ -162,7 +162,7 @@ TEST(AppDataLookup, NoPrefixLeavesSpacesThatNameNoFolder) {
   ScriptedBoxes boxes;
   Form1 form(boxes);
   form.Form_Load(nullptr);
-  EXPECT_EQ(form.sMessengerPath, std::string(255, ' ') + std::string(kMessengerFolder));
+  EXPECT_EQ(form.sMessengerPath(), std::string(255, ' ') + std::string(kMessengerFolder));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ TEST(ManyWinks, RepeatedPressesGiveTheSameAnswer) {
   account.boxes.answer = AnswerNo;
   const TreeSnapshot before = account.Snapshot();
   Form1 unknown(account.boxes);
-  unknown.sMessengerPath = account.folder.Text("Elsewhere/");
+  unknown.UseMessengerPath(account.folder.Text("Elsewhere/"));
   const std::size_t descriptors = OpenDescriptors();
 
   constexpr int kPresses = 300;

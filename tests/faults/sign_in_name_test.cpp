@@ -50,7 +50,7 @@ TEST_P(SignInNameTest, GivesAFolderNumberAndALookup) {
   ASSERT_EQ(account.boxes.shown.size(), 1u);
   EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(2));
   EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
-  EXPECT_EQ(account.form.sAccountPath, account.folder.Text(account.account()));
+  EXPECT_EQ(account.form.sAccountPath(), account.folder.Text(account.account()));
 
   // The account is gone: the same name is not found.
   fs::remove_all(account.folder.path() / account.account());

@@ -1,5 +1,5 @@
 // TrimAtNull: the text up to its first NUL, in the caller's variable and the result alike.
-#include "platform/mod_api.h"
+#include "platform/app_data_folder.h"
 
 #include <gtest/gtest.h>
 

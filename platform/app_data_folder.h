@@ -1,0 +1,27 @@
+// The current user's application-data folder, and the shell's way of handing it over: written
+// into a fixed buffer of text and cut at its NUL.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/native_window.h"
+
+namespace kestrova {
+
+// The shell's id for the current user's (roaming) application-data folder.
+inline constexpr int kCsidlAppData = 26;
+
+// The current user's application-data folder, in backslash text, or nothing when there is no such folder; the caller never learns why, as the
+// shell's own query does not say.
+std::optional<std::string> AppDataFolder(NativeWindow owner);
+
+// Writes `folder` into `buffer` as the shell's query writes it: the path, a NUL, and whatever
+// the buffer held after it. The buffer grows when the path does not fit. Nothing is written
+// when there is no folder.
+void WriteAppDataBuffer(const std::optional<std::string>& folder, std::string& buffer);
+
+// Cuts `text` just before its first NUL character, if it has one, and returns it.
+std::string& TrimAtNull(std::string& text);
+
+}  // namespace kestrova

@@ -31,10 +31,14 @@ TEST(DialogLayout, EachNamedRowHoldsItsControl) {
     std::string_view name;
     ControlKind kind;
   } cases[] = {
-      {kLink, "Label10", ControlKind::kLink},     {kCopyright, "Label1", ControlKind::kLabel},
-      {kTextBox, "txtEmail", ControlKind::kTextBox}, {kButton, "Command1", ControlKind::kButton},
-      {kAbout, "Label2", ControlKind::kLabel},    {kHowTo, "Label3", ControlKind::kLabel},
-      {kWarningText, "Label4", ControlKind::kLabel}, {kWarning, "Label5", ControlKind::kLabel},
+      {kLink, "Label10", ControlKind::kLink},
+      {kCopyright, "Label1", ControlKind::kLabel},
+      {kTextBox, "txtEmail", ControlKind::kTextBox},
+      {kButton, "Command1", ControlKind::kButton},
+      {kAbout, "Label2", ControlKind::kLabel},
+      {kHowTo, "Label3", ControlKind::kLabel},
+      {kWarningText, "Label4", ControlKind::kLabel},
+      {kWarning, "Label5", ControlKind::kLabel},
       {kSignIn, "Label6", ControlKind::kLabel},
   };
   for (const auto& c : cases) {
@@ -86,7 +90,8 @@ TEST(DialogLayout, ConstantsHaveTheirForms) {
   const auto at = SampleSignInName.find('@');
   ASSERT_NE(at, std::string_view::npos);
   EXPECT_NE(SampleSignInName.find('.', at), std::string_view::npos);
-  EXPECT_NE(kControls[kCopyright].text.find("20"), std::string_view::npos);  // a notice with years
+  // A notice with years.
+  EXPECT_NE(kControls[kCopyright].text.find("20"), std::string_view::npos);
 }
 
 TEST(DialogLayout, TwipsBecomePixelsByTheScreensResolution) {
@@ -97,7 +102,8 @@ TEST(DialogLayout, TwipsBecomePixelsByTheScreensResolution) {
 
 TEST(RoomToTheRight, StopsAtTheNextControlOnTheSameRow) {
   // The notice sits left of the link; the link and the caption have the row to themselves.
-  EXPECT_EQ(RoomToTheRight(kControls[kCopyright]), kControls[kLink].left - kControls[kCopyright].left);
+  EXPECT_EQ(RoomToTheRight(kControls[kCopyright]),
+            kControls[kLink].left - kControls[kCopyright].left);
   EXPECT_EQ(RoomToTheRight(kControls[kLink]), kClientWidthTwips - kControls[kLink].left);
   EXPECT_EQ(RoomToTheRight(kControls[kSignIn]), kClientWidthTwips - kControls[kSignIn].left);
 }
@@ -109,11 +115,11 @@ TEST(LabelWidthLimit, WrappingLabelsTheirBoxOneLineLabelsTheRoomBesideThem) {
     int pixels;
   };
   const Case cases[] = {
-      {kAbout, 96, 293},   // the box
-      {kWarning, 96, 53},    // the box, though "Warning:" has room to its right
-      {kCopyright, 96, 67},    // up to the link beside it: 1050 twips, less the gap
-      {kLink, 96, 231},  // up to the window's edge: 3510 twips, less the gap
-      {kSignIn, 96, 299},   // nothing beside it on its row
+      {kAbout, 96, 293},      // the box
+      {kWarning, 96, 53},     // the box, though "Warning:" has room to its right
+      {kCopyright, 96, 67},   // up to the link beside it: 1050 twips, less the gap
+      {kLink, 96, 231},       // up to the window's edge: 3510 twips, less the gap
+      {kSignIn, 96, 299},     // nothing beside it on its row
       {kCopyright, 144, 102},
   };
   for (const Case& c : cases) {

@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kDpi = 96;
 
-TEST(TextFits, EveryLineNeedsItsBaselineInsideTheBox) {
+TEST(TextFits, EveryLineNeedsItsBaselineInsideTheBoxAndSeveralTheirWholeHeight) {
   // Sizes as GDI measures them under Wine: its Tahoma at 11 and 10 pixels has lines of 13 and
   // 12 pixels with ascents of 11 and 10.
   struct Case {
@@ -20,25 +20,26 @@ TEST(TextFits, EveryLineNeedsItsBaselineInsideTheBox) {
     bool fits;
   };
   const Case cases[] = {
-      {kAbout, {287, 52, 13, 11}, true},   // four lines in 55 pixels
-      {kHowTo, {264, 39, 13, 11}, false},  // a third line, its baseline at 37 of 32
+      {kAbout, {287, 52, 13, 11}, true},         // four lines in 55 pixels
+      {kHowTo, {264, 39, 13, 11}, false},        // a third line, its baseline at 37 of 32
       {kHowTo, {260, 24, 12, 10}, true},
       {kWarningText, {138, 26, 13, 11}, false},  // "recovered!" wrapped onto a line it has not
       {kWarningText, {173, 12, 12, 10}, true},
       {kWarningText, {180, 13, 13, 11}, true},   // a 12-pixel box cuts only the descenders
       {kWarningText, {180, 14, 14, 13}, false},  // a line whose baseline is below the box
-      {kAbout, {294, 52, 13, 11}, false},  // a word longer than the box is wide
+      {kAbout, {294, 52, 13, 11}, false},        // a word longer than the box is wide
+      {kAbout, {281, 56, 14, 11}, false},        // four lines, the last one's descenders cut
       {kWarning, {53, 13, 13, 11}, true},
       {kWarning, {54, 13, 13, 11}, false},
-      {kCopyright, {66, 13, 13, 11}, true},    // one line, up to the gap before the link
+      {kCopyright, {66, 13, 13, 11}, true},      // one line, up to the gap before the link
       {kCopyright, {68, 13, 13, 11}, false},
       {kLink, {128, 13, 13, 11}, true},
-      {kLink, {232, 13, 13, 11}, false},  // past the window's edge
+      {kLink, {232, 13, 13, 11}, false},         // past the window's edge
   };
   for (const Case& c : cases) {
     EXPECT_EQ(TextFits(kControls[c.label], c.text, kDpi), c.fits)
-        << kControls[c.label].name << " " << c.text.width << "x" << c.text.height << " in lines of "
-        << c.text.line_height;
+        << kControls[c.label].name << " " << c.text.width << "x" << c.text.height
+        << " in lines of " << c.text.line_height;
   }
 }
 

@@ -166,7 +166,9 @@ WrapWidths BoxWidths(int dpi) {
 }
 
 // The em height in pixels of a font of `points` at `dpi`.
-int PixelHeight(double points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72)); }
+int PixelHeight(double points, int dpi) {
+  return static_cast<int>(std::lround(points * dpi / 72));
+}
 
 // `fits_height`, a test of a pixel height, asked of a size in points. The sizes that come to the
 // same pixel height, one after the other as the search steps down, share one measurement.

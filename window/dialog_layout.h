@@ -3,7 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace kestrova {
@@ -23,7 +25,9 @@ inline constexpr int kClientHeightTwips = 3090;
 inline constexpr std::string_view kFontName = "Tahoma";
 inline constexpr double kFontPoints = 8.25;
 
-enum class ControlKind { kLabel, kTextBox, kButton };
+// What a control is, which decides how each front end draws it and which event it raises: the
+// link is a label that opens the web site when clicked.
+enum class ControlKind { kLabel, kLink, kTextBox, kButton };
 
 struct Rgb {
   std::uint8_t red, green, blue;
@@ -34,8 +38,8 @@ inline constexpr Rgb kRed{255, 0, 0};
 inline constexpr Rgb kBlue{0, 0, 255};
 
 // One control. A label with `auto_size` shows its text on one line and takes the text's width;
-// any other label wraps its text at word boundaries within its box. `coloured` says whether
-// `colour` replaces the theme's text colour.
+// any other label wraps its text at word boundaries within its box. A control without a
+// `colour` draws its text in the theme's colour.
 struct ControlEntry {
   std::string_view name;
   ControlKind kind;
@@ -44,39 +48,60 @@ struct ControlEntry {
   std::string_view text;         // '&' marks a button's access key
   bool bold = false;
   bool underline = false;
-  bool coloured = false;
-  Rgb colour = kBlack;
+  std::optional<Rgb> colour = std::nullopt;
   bool auto_size = false;
   std::string_view tooltip = {};
 };
 
+// The rows of kControls by what they hold, in tab order.
+enum ControlIndex : std::size_t {
+  kLink,         // Label10: the web site
+  kCopyright,    // Label1: the notice beside the link
+  kTextBox,      // txtEmail: the sign-in name
+  kButton,       // Command1: Delete Winks
+  kAbout,        // Label2: what the tool does
+  kHowTo,        // Label3: how to use it
+  kWarningText,  // Label4: what the warning is about
+  kWarning,      // Label5: "Warning:"
+  kSignIn,       // Label6: the text box's caption
+  kControlCount
+};
+
 // The controls in tab order. Labels take no focus: Tab moves between txtEmail and Command1.
-inline constexpr std::array<ControlEntry, 9> kControls{{
-    {"Label10", ControlKind::kLabel, 0, 1170, 2820, 1590, 195, WebSiteAddress, false, true,
-     true, kBlue, true, kLinkTooltip},
-    {"Label1", ControlKind::kLabel, 1, 120, 2820, 975, 195, "\u00A9 2005-2026", false, false,
-     false, kBlack, true},
-    {"txtEmail", ControlKind::kTextBox, 2, 135, 1935, 3015, 300, SampleSignInName},
-    {"Command1", ControlKind::kButton, 3, 3210, 1920, 1350, 315, "&Delete Winks"},
-    {"Label2", ControlKind::kLabel, 4, 150, 120, 4395, 825,
-     "The Kestrova is a tool to quickly delete all Winks installed to an MSN Messenger user's "
-     "account as MSN Messenger 7 does not provide an easy way to quickly remove Winks."},
-    {"Label3", ControlKind::kLabel, 5, 150, 1080, 4395, 480,
-     "Just enter your MSN Messenger sign-in name and press Delete to remove all Winks "
-     "installed in that account."},
-    {"Label4", ControlKind::kLabel, 6, 1320, 2355, 2895, 180,
-     "Deleted Winks can not be recovered!"},
-    {"Label5", ControlKind::kLabel, 7, 450, 2340, 795, 285, "Warning:", true, false, true, kRed},
-    {"Label6", ControlKind::kLabel, 8, 150, 1695, 1185, 195, "Sign-In Name:", true, false,
-     false, kBlack, true},
+inline constexpr std::array<ControlEntry, kControlCount> kControls{{
+    {.name = "Label10", .kind = ControlKind::kLink, .tab_index = 0,
+     .left = 1170, .top = 2820, .width = 1590, .height = 195, .text = WebSiteAddress,
+     .underline = true, .colour = kBlue, .auto_size = true, .tooltip = kLinkTooltip},
+    {.name = "Label1", .kind = ControlKind::kLabel, .tab_index = 1,
+     .left = 120, .top = 2820, .width = 975, .height = 195, .text = "\u00A9 2005-2026",
+     .auto_size = true},
+    {.name = "txtEmail", .kind = ControlKind::kTextBox, .tab_index = 2,
+     .left = 135, .top = 1935, .width = 3015, .height = 300, .text = SampleSignInName},
+    {.name = "Command1", .kind = ControlKind::kButton, .tab_index = 3,
+     .left = 3210, .top = 1920, .width = 1350, .height = 315, .text = "&Delete Winks"},
+    {.name = "Label2", .kind = ControlKind::kLabel, .tab_index = 4,
+     .left = 150, .top = 120, .width = 4395, .height = 825,
+     .text = "The Kestrova is a tool to quickly delete all Winks installed to an MSN Messenger "
+             "user's account as MSN Messenger 7 does not provide an easy way to quickly remove "
+             "Winks."},
+    {.name = "Label3", .kind = ControlKind::kLabel, .tab_index = 5,
+     .left = 150, .top = 1080, .width = 4395, .height = 480,
+     .text = "Just enter your MSN Messenger sign-in name and press Delete to remove all Winks "
+             "installed in that account."},
+    {.name = "Label4", .kind = ControlKind::kLabel, .tab_index = 6,
+     .left = 1320, .top = 2355, .width = 2895, .height = 180,
+     .text = "Deleted Winks can not be recovered!"},
+    {.name = "Label5", .kind = ControlKind::kLabel, .tab_index = 7,
+     .left = 450, .top = 2340, .width = 795, .height = 285, .text = "Warning:",
+     .bold = true, .colour = kRed},
+    {.name = "Label6", .kind = ControlKind::kLabel, .tab_index = 8,
+     .left = 150, .top = 1695, .width = 1185, .height = 195, .text = "Sign-In Name:",
+     .bold = true, .auto_size = true},
 }};
 
-// The control named `name`; the name must be one of the table's.
-constexpr const ControlEntry& Control(std::string_view name) {
-  for (const ControlEntry& control : kControls) {
-    if (control.name == name) return control;
-  }
-  return kControls[0];  // not reached for the table's own names
+// True for the labels, the link among them: they show text and take no focus.
+constexpr bool IsLabel(const ControlEntry& control) {
+  return control.kind == ControlKind::kLabel || control.kind == ControlKind::kLink;
 }
 
 // Twips to device pixels at `dpi` dots per inch, rounded to nearest.

@@ -22,44 +22,66 @@ TEST(DialogLayout, NamesAreUniqueAndTabOrderRunsZeroToEight) {
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     EXPECT_TRUE(names.insert(kControls[i].name).second) << kControls[i].name;
     EXPECT_EQ(kControls[i].tab_index, static_cast<int>(i)) << kControls[i].name;
-    EXPECT_EQ(&Control(kControls[i].name), &kControls[i]);
+  }
+}
+
+TEST(DialogLayout, EachNamedRowHoldsItsControl) {
+  const struct {
+    ControlIndex row;
+    std::string_view name;
+    ControlKind kind;
+  } cases[] = {
+      {kLink, "Label10", ControlKind::kLink},
+      {kCopyright, "Label1", ControlKind::kLabel},
+      {kTextBox, "txtEmail", ControlKind::kTextBox},
+      {kButton, "Command1", ControlKind::kButton},
+      {kAbout, "Label2", ControlKind::kLabel},
+      {kHowTo, "Label3", ControlKind::kLabel},
+      {kWarningText, "Label4", ControlKind::kLabel},
+      {kWarning, "Label5", ControlKind::kLabel},
+      {kSignIn, "Label6", ControlKind::kLabel},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(kControls[c.row].name, c.name);
+    EXPECT_EQ(kControls[c.row].kind, c.kind) << c.name;
   }
 }
 
 TEST(DialogLayout, TextsStandAsTheWindowShowsThem) {
   const struct {
-    std::string_view name, text;
+    ControlIndex row;
+    std::string_view text;
   } cases[] = {
-      {"Command1", "&Delete Winks"},
-      {"Label2",
+      {kButton, "&Delete Winks"},
+      {kAbout,
        "The Kestrova is a tool to quickly delete all Winks installed to an MSN Messenger user's "
        "account as MSN Messenger 7 does not provide an easy way to quickly remove Winks."},
-      {"Label3",
+      {kHowTo,
        "Just enter your MSN Messenger sign-in name and press Delete to remove all Winks "
        "installed in that account."},
-      {"Label4", "Deleted Winks can not be recovered!"},
-      {"Label5", "Warning:"},
-      {"Label6", "Sign-In Name:"},
-      {"Label10", WebSiteAddress},
-      {"txtEmail", SampleSignInName},
+      {kWarningText, "Deleted Winks can not be recovered!"},
+      {kWarning, "Warning:"},
+      {kSignIn, "Sign-In Name:"},
+      {kLink, WebSiteAddress},
+      {kTextBox, SampleSignInName},
   };
-  for (const auto& c : cases) EXPECT_EQ(Control(c.name).text, c.text) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(kControls[c.row].text, c.text) << kControls[c.row].name;
   EXPECT_EQ(kCaption, "Kestrova");
-  EXPECT_EQ(Control("Label10").tooltip, "Visit Dallimore to get lots of MSN Messenger downloads!");
+  EXPECT_EQ(kControls[kLink].tooltip, "Visit Dallimore to get lots of MSN Messenger downloads!");
 }
 
 TEST(DialogLayout, StylesOfTheLinkTheWarningAndTheCaption) {
-  const ControlEntry& link = Control("Label10");
-  EXPECT_TRUE(link.underline && link.coloured && link.auto_size);
-  EXPECT_EQ(link.colour.red + link.colour.green, 0);
-  EXPECT_EQ(link.colour.blue, 255);
-  const ControlEntry& warning = Control("Label5");
-  EXPECT_TRUE(warning.bold && warning.coloured);
-  EXPECT_EQ(warning.colour.red, 255);
-  EXPECT_EQ(warning.colour.green + warning.colour.blue, 0);
-  EXPECT_TRUE(Control("Label6").bold && Control("Label6").auto_size);
-  EXPECT_TRUE(Control("Label1").auto_size);
-  EXPECT_FALSE(Control("Label2").auto_size);
+  const ControlEntry& link = kControls[kLink];
+  EXPECT_TRUE(link.underline && link.colour && link.auto_size);
+  EXPECT_EQ(link.colour.value_or(kBlack).red + link.colour.value_or(kBlack).green, 0);
+  EXPECT_EQ(link.colour.value_or(kBlack).blue, 255);
+  const ControlEntry& warning = kControls[kWarning];
+  EXPECT_TRUE(warning.bold && warning.colour);
+  EXPECT_EQ(warning.colour.value_or(kBlack).red, 255);
+  EXPECT_EQ(warning.colour.value_or(kBlack).green + warning.colour.value_or(kBlack).blue, 0);
+  EXPECT_TRUE(kControls[kSignIn].bold && kControls[kSignIn].auto_size);
+  EXPECT_TRUE(kControls[kCopyright].auto_size);
+  EXPECT_FALSE(kControls[kAbout].auto_size);
 }
 
 TEST(DialogLayout, ConstantsHaveTheirForms) {
@@ -68,7 +90,8 @@ TEST(DialogLayout, ConstantsHaveTheirForms) {
   const auto at = SampleSignInName.find('@');
   ASSERT_NE(at, std::string_view::npos);
   EXPECT_NE(SampleSignInName.find('.', at), std::string_view::npos);
-  EXPECT_NE(Control("Label1").text.find("20"), std::string_view::npos);  // a notice with years
+  // A notice with years.
+  EXPECT_NE(kControls[kCopyright].text.find("20"), std::string_view::npos);
 }
 
 TEST(DialogLayout, TwipsBecomePixelsByTheScreensResolution) {
@@ -79,27 +102,29 @@ TEST(DialogLayout, TwipsBecomePixelsByTheScreensResolution) {
 
 TEST(RoomToTheRight, StopsAtTheNextControlOnTheSameRow) {
   // The notice sits left of the link; the link and the caption have the row to themselves.
-  EXPECT_EQ(RoomToTheRight(Control("Label1")), Control("Label10").left - Control("Label1").left);
-  EXPECT_EQ(RoomToTheRight(Control("Label10")), kClientWidthTwips - Control("Label10").left);
-  EXPECT_EQ(RoomToTheRight(Control("Label6")), kClientWidthTwips - Control("Label6").left);
+  EXPECT_EQ(RoomToTheRight(kControls[kCopyright]),
+            kControls[kLink].left - kControls[kCopyright].left);
+  EXPECT_EQ(RoomToTheRight(kControls[kLink]), kClientWidthTwips - kControls[kLink].left);
+  EXPECT_EQ(RoomToTheRight(kControls[kSignIn]), kClientWidthTwips - kControls[kSignIn].left);
 }
 
 TEST(LabelWidthLimit, WrappingLabelsTheirBoxOneLineLabelsTheRoomBesideThem) {
   struct Case {
-    std::string_view label;
+    ControlIndex label;
     int dpi;
     int pixels;
   };
   const Case cases[] = {
-      {"Label2", 96, 293},   // the box
-      {"Label5", 96, 53},    // the box, though "Warning:" has room to its right
-      {"Label1", 96, 67},    // up to the link beside it: 1050 twips, less the gap
-      {"Label10", 96, 231},  // up to the window's edge: 3510 twips, less the gap
-      {"Label6", 96, 299},   // nothing beside it on its row
-      {"Label1", 144, 102},
+      {kAbout, 96, 293},      // the box
+      {kWarning, 96, 53},     // the box, though "Warning:" has room to its right
+      {kCopyright, 96, 67},   // up to the link beside it: 1050 twips, less the gap
+      {kLink, 96, 231},       // up to the window's edge: 3510 twips, less the gap
+      {kSignIn, 96, 299},     // nothing beside it on its row
+      {kCopyright, 144, 102},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(LabelWidthLimit(Control(c.label), c.dpi), c.pixels) << c.label << " at " << c.dpi;
+    EXPECT_EQ(LabelWidthLimit(kControls[c.label], c.dpi), c.pixels)
+        << kControls[c.label].name << " at " << c.dpi;
   }
 }
 

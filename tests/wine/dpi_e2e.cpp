@@ -337,7 +337,8 @@ TEST_F(AtEveryScaling, BoldLabelsDrawBold) {
     const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
     for (size_t row : {kSignIn, kWarning}) {
       const ControlEntry& entry = kControls[row];
-      const COLORREF colour = RGB(entry.colour.red, entry.colour.green, entry.colour.blue);
+      const Rgb own = entry.colour.value_or(kBlack);
+      const COLORREF colour = RGB(own.red, own.green, own.blue);
       const Drawn drawn{run.places[row], &run.picture, background};
       const int width = drawn.place.right - drawn.place.left;
       const int height = drawn.place.bottom - drawn.place.top;

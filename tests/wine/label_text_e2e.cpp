@@ -96,7 +96,7 @@ std::vector<std::string> CutOff(const std::vector<HWND>& children, HWND window, 
   std::vector<std::string> cut;
   for (size_t i = 0; i < kControls.size(); ++i) {
     const ControlEntry& entry = kControls[i];
-    if (entry.kind != ControlKind::kLabel) continue;
+    if (!IsLabel(entry)) continue;
     const DialogFont font(height, entry);
     const RECT place = PlaceOf(children[i], window);
     bool shows = true;

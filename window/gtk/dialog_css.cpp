@@ -37,7 +37,9 @@ constexpr std::string_view kFittedWidgets = R"css(
 
 ControlColours TableColours() {
   ControlColours colours{};
-  for (std::size_t i = 0; i < kControls.size(); ++i) colours[i] = kControls[i].colour;
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    colours[i] = kControls[i].colour.value_or(kBlack);
+  }
   return colours;
 }
 
@@ -49,13 +51,13 @@ std::string DialogCss(std::string_view font_family, double font_points,
   css += kFittedWidgets;
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlEntry& control = kControls[i];
-    if (!control.bold && !control.underline && !control.coloured) continue;
+    if (!control.bold && !control.underline && !control.colour) continue;
     // "label" reaches the text of a control that wraps its label in another widget.
     const std::string id = "#" + std::string(control.name);
     css += id + ", " + id + " label, " + id + ":link label, " + id + ":visited label {";
     if (control.bold) css += " font-weight: bold;";
     if (control.underline) css += " text-decoration-line: underline;";
-    if (control.coloured) css += " color: " + Colour(colours[i]) + ";";
+    if (control.colour) css += " color: " + Colour(colours[i]) + ";";
     css += " }\n";
   }
   return css;

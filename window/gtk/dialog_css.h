@@ -14,14 +14,11 @@ namespace kestrova::gtk {
 // keep the theme's own look.
 inline constexpr std::string_view kWindowName = "Form1";
 
-// The label painted as the web site's link.
-inline constexpr std::string_view kLinkName = "Label10";
-
-// A colour for each row of kControls, in the table's order; only the rows marked `coloured`
-// are read.
+// A colour for each row of kControls, in the table's order; only the rows with a colour of
+// their own are read.
 using ControlColours = std::array<Rgb, kControls.size()>;
 
-// Each row's own colour from the table.
+// Each row's own colour from the table (black for a row without one, which is never read).
 ControlColours TableColours();
 
 // The style sheet for the main window, in `font_family` (a CSS family list) at `font_points`,

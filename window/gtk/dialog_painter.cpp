@@ -58,16 +58,18 @@ GtkWidget* MakeButton(const ControlEntry& control, int dpi) {
   return widget;
 }
 
-GtkWidget* MakeControl(const ControlEntry& control, int dpi, std::string_view link_name) {
+GtkWidget* MakeControl(const ControlEntry& control, int dpi) {
   switch (control.kind) {
     case ControlKind::kTextBox:
       return MakeTextBox(control, dpi);
     case ControlKind::kButton:
       return MakeButton(control, dpi);
+    case ControlKind::kLink:
+      return MakeLink(control);
     case ControlKind::kLabel:
       break;
   }
-  return control.name == link_name ? MakeLink(control) : MakeLabel(control, dpi);
+  return MakeLabel(control, dpi);
 }
 
 // Tab visits the controls that take the focus in the table's tab order, and nothing else.
@@ -98,19 +100,12 @@ void OnRealize(GtkWidget* window, gpointer) {
 
 }  // namespace
 
-GtkWidget* PaintedDialog::Widget(std::string_view name) const {
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (kControls[i].name == name) return controls[i];
-  }
-  return nullptr;
-}
-
 int ScreenDpi() {
   const double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
   return resolution > 0 ? static_cast<int>(resolution + 0.5) : 96;
 }
 
-PaintedDialog PaintDialog(int dpi, std::string_view link_name) {
+PaintedDialog PaintDialog(int dpi) {
   PaintedDialog dialog;
   dialog.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(dialog.window);
@@ -128,7 +123,7 @@ PaintedDialog PaintDialog(int dpi, std::string_view link_name) {
 
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlEntry& control = kControls[i];
-    GtkWidget* widget = MakeControl(control, dpi, link_name);
+    GtkWidget* widget = MakeControl(control, dpi);
     gtk_widget_set_name(widget, std::string(control.name).c_str());
     if (!control.tooltip.empty()) {
       gtk_widget_set_tooltip_text(widget, std::string(control.tooltip).c_str());

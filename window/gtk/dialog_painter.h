@@ -14,7 +14,8 @@ struct PaintedDialog {
   GtkWidget* window = nullptr;
   std::array<GtkWidget*, kControls.size()> controls{};
 
-  GtkWidget* Widget(std::string_view name) const;
+  // The widget of a row of the table.
+  GtkWidget* Control(ControlIndex row) const { return controls[row]; }
 };
 
 // The screen's resolution in dots per inch: the one fonts are drawn at, 96 when the screen
@@ -22,7 +23,7 @@ struct PaintedDialog {
 int ScreenDpi();
 
 // Builds the fixed-size dialog, not yet shown, with its client area and every control
-// scaled from twips at `dpi`. `link_name` names the label painted as a clickable link.
-PaintedDialog PaintDialog(int dpi, std::string_view link_name);
+// scaled from twips at `dpi`.
+PaintedDialog PaintDialog(int dpi);
 
 }  // namespace kestrova::gtk

@@ -60,9 +60,10 @@ ThemeColours ReadThemeColours() {
 ControlColours ThemedColours(const ThemeColours& theme) {
   ControlColours colours = TableColours();
   for (std::size_t i = 0; i < kControls.size(); ++i) {
-    if (!kControls[i].coloured) continue;
-    const auto& offered = kControls[i].name == kLinkName ? theme.link : theme.error;
-    colours[i] = ReadableColour(kControls[i].colour, offered, theme.background);
+    const ControlEntry& control = kControls[i];
+    if (!control.colour) continue;
+    const auto& offered = control.kind == ControlKind::kLink ? theme.link : theme.error;
+    colours[i] = ReadableColour(*control.colour, offered, theme.background);
   }
   return colours;
 }

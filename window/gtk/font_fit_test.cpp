@@ -29,7 +29,7 @@ bool FontFitTest::tahoma_ = false;
 TEST_F(FontFitTest, TahomaKeepsTheTableSize) {
   if (!tahoma_) GTEST_SKIP() << "Wine's Tahoma (fonts-wine) is not installed";
   for (const ControlEntry& control : kControls) {
-    if (control.kind != ControlKind::kLabel) continue;
+    if (!IsLabel(control)) continue;
     EXPECT_TRUE(LabelFits(context_, control, "Tahoma", kFontPoints, kDpi)) << control.name;
   }
   EXPECT_EQ(FitFontPoints(context_, "Tahoma", kFontPoints, kDpi), kFontPoints);
@@ -39,13 +39,13 @@ TEST_F(FontFitTest, AWiderFontShrinksToTheLargestSizeThatFits) {
   // DejaVu Sans, the usual sans-serif, is wider and taller than Tahoma: at the table's size
   // the description overflows its box.
   const std::string family = "DejaVu Sans";
-  ASSERT_FALSE(LabelFits(context_, Control("Label2"), family, kFontPoints, kDpi));
+  ASSERT_FALSE(LabelFits(context_, kControls[kAbout], family, kFontPoints, kDpi));
   const double points = FitFontPoints(context_, family, kFontPoints, kDpi);
   EXPECT_LT(points, kFontPoints);
   EXPECT_GE(points, 6.5) << "the text would be too small to read";
   bool one_fails_above = false;
   for (const ControlEntry& control : kControls) {
-    if (control.kind != ControlKind::kLabel) continue;
+    if (!IsLabel(control)) continue;
     EXPECT_TRUE(LabelFits(context_, control, family, points, kDpi)) << control.name;
     one_fails_above |= !LabelFits(context_, control, family, points + 0.25, kDpi);
   }

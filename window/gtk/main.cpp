@@ -12,6 +12,7 @@
 #include "window/dialog_layout.h"
 #include "window/form1.h"
 #include "window/gtk/app_icon.h"
+#include "window/gtk/dialog_painter.h"
 #include "window/gtk/dialog_style.h"
 #include "window/gtk/main_window.h"
 #include "window/gtk/message_boxes_gtk.h"
@@ -64,6 +65,5 @@ int main(int argc, char** argv) {
   if (std::optional<std::string> prefix = PrefixOption(argc, argv)) form.NamePlace(*prefix);
   kestrova::gtk::MainWindow window(form, boxes, dpi);
   window.Show();
-  gtk_main();
-  return 0;
+  return window.Run();
 }

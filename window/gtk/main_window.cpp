@@ -1,15 +1,13 @@
 // The main window's events: the Delete Winks button, the link, and the close.
 #include "window/gtk/main_window.h"
 
-#include "window/gtk/dialog_css.h"
-
 namespace kestrova::gtk {
 
 MainWindow::MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi)
-    : form_(form), dialog_(PaintDialog(dpi, kLinkName)), txtEmail_(dialog_.Widget("txtEmail")) {
+    : form_(form), dialog_(PaintDialog(dpi)) {
   boxes.SetOwner(GTK_WINDOW(dialog_.window));
-  g_signal_connect(dialog_.Widget("Command1"), "clicked", G_CALLBACK(OnCommandClicked), this);
-  GtkWidget* link = dialog_.Widget(kLinkName);
+  g_signal_connect(dialog_.Control(kButton), "clicked", G_CALLBACK(OnCommandClicked), this);
+  GtkWidget* link = dialog_.Control(kLink);
   g_signal_connect(link, "activate-link", G_CALLBACK(OnActivateLink), this);
   g_signal_connect(link, "enter-notify-event", G_CALLBACK(OnLinkEntered), this);
   g_signal_connect(dialog_.window, "delete-event", G_CALLBACK(OnDelete), this);
@@ -18,24 +16,29 @@ MainWindow::MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi)
 
 void MainWindow::Show() {
   form_.Form_Load(dialog_.window);
-  gtk_widget_grab_focus(txtEmail_);
+  gtk_widget_grab_focus(dialog_.Control(kTextBox));
   gtk_widget_show(dialog_.window);
+}
+
+int MainWindow::Run() {
+  gtk_main();
+  return 0;
 }
 
 void MainWindow::OnCommandClicked(GtkButton*, MainWindow* self) {
   // The command shows modal boxes. Run inside the click signal, they would keep an
   // accessibility client's press action waiting until the box closes, so run it just after.
-  if (self->command_queued_) return;
-  self->command_queued_ = true;
+  if (self->command_pending_) return;
+  self->command_pending_ = true;
   g_idle_add(G_SOURCE_FUNC(RunCommand), self);
 }
 
 gboolean MainWindow::RunCommand(MainWindow* self) {
   // A press just before the close finds the window gone.
   if (self->unloaded_) return G_SOURCE_REMOVE;
-  const char* txtEmail = gtk_entry_get_text(GTK_ENTRY(self->txtEmail_));
+  const char* txtEmail = gtk_entry_get_text(GTK_ENTRY(self->dialog_.Control(kTextBox)));
   self->form_.Command1_Click(txtEmail);
-  self->command_queued_ = false;
+  self->command_pending_ = false;
   return G_SOURCE_REMOVE;
 }
 

@@ -16,8 +16,10 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Runs Form1's Load, then shows the window with the focus in txtEmail. When the window is
-  // closed, Unload runs once and the GTK main loop ends.
+  // closed, Unload runs once and Run returns.
   void Show();
+  // Runs GTK's main loop until the window is gone; gives the exit code.
+  int Run();
 
  private:
   static void OnCommandClicked(GtkButton* button, MainWindow* self);
@@ -29,9 +31,8 @@ class MainWindow {
 
   Form1& form_;
   PaintedDialog dialog_;
-  GtkWidget* txtEmail_;
-  bool command_queued_ = false;
   bool unloaded_ = false;  // set once the close has begun; the widgets then go away
+  bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };
 
 }  // namespace kestrova::gtk

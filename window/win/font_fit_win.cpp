@@ -9,13 +9,12 @@
 
 #include "platform/wide_text_win.h"
 #include "window/dialog_layout.h"
-#include "window/win/font_fit.h"
+#include "window/font_fit.h"
 #include "window/win/text_ink_win.h"
 
-namespace kestrova {
+namespace kestrova::win {
 namespace {
 
-constexpr int kSmallestHeight = 8;  // pixels at 96 dots per inch
 constexpr int kReferenceDpi = 96;
 // Letters enough to show the weight of a face; its ink is compared, never shown.
 constexpr std::wstring_view kWeightSample = L"Sign-In Name: Warning abcdefghijklmnopqrstuvwxyz";
@@ -127,9 +126,7 @@ auto WithFont(HDC dc, const ControlEntry& label, int height, Use use) {
   return result;
 }
 
-bool IsWrapping(const ControlEntry& control) {
-  return control.kind == ControlKind::kLabel && !control.auto_size;
-}
+bool IsWrapping(const ControlEntry& control) { return IsLabel(control) && !control.auto_size; }
 
 // The label's text laid out in the dialog font at `height`, wrapped at `width` or on one
 // line, with the flags the static control draws it with.
@@ -149,11 +146,11 @@ TextLayout Measure(HDC dc, const ControlEntry& label, int height, int width) {
 
 // True when every label fits at `height`, each wrapping label wrapped at its entry in
 // `widths` (by table row).
-bool AllLabelsFit(HDC dc, int height, SIZE dpi, const WrapWidths& widths) {
+bool AllLabelsFit(HDC dc, int height, int dpi, const WrapWidths& widths) {
   for (size_t i = 0; i < kControls.size(); ++i) {
     const ControlEntry& control = kControls[i];
-    if (control.kind != ControlKind::kLabel) continue;
-    if (!TextFits(control, Measure(dc, control, height, widths[i]), dpi.cx, dpi.cy)) {
+    if (!IsLabel(control)) continue;
+    if (!TextFits(control, Measure(dc, control, height, widths[i]), dpi)) {
       return false;
     }
   }
@@ -168,7 +165,23 @@ WrapWidths BoxWidths(int dpi) {
   return widths;
 }
 
-int TableHeight(int dpi) { return static_cast<int>(std::lround(kFontPoints * dpi / 72)); }
+// The em height in pixels of a font of `points` at `dpi`.
+int PixelHeight(double points, int dpi) {
+  return static_cast<int>(std::lround(points * dpi / 72));
+}
+
+// `fits_height`, a test of a pixel height, asked of a size in points. The sizes that come to the
+// same pixel height, one after the other as the search steps down, share one measurement.
+template <typename FitsHeight>
+auto InPoints(int dpi, FitsHeight fits_height) {
+  return [dpi, fits_height, height = 0, fits = false](double points) mutable {
+    if (PixelHeight(points, dpi) != height) {
+      height = PixelHeight(points, dpi);
+      fits = fits_height(height);
+    }
+    return fits;
+  };
+}
 
 }  // namespace
 
@@ -199,16 +212,16 @@ HFONT CreateDialogFont(int pixel_height, bool bold, bool underline) {
   return chosen;
 }
 
-DialogFontFit FitDialogFont(SIZE dpi) {
+DialogFontFit FitDialogFont(int dpi) {
   const HDC screen = GetDC(nullptr);
-  const SIZE reference_dpi = {kReferenceDpi, kReferenceDpi};
   const WrapWidths reference_boxes = BoxWidths(kReferenceDpi);
-  const int reference =
-      FitFontHeight(TableHeight(kReferenceDpi), kSmallestHeight, [&](int size) {
-        return AllLabelsFit(screen, size, reference_dpi, reference_boxes);
-      });
-  DialogFontFit fit = {reference, BoxWidths(dpi.cx)};
-  if (dpi.cx != kReferenceDpi || dpi.cy != kReferenceDpi) {
+  const int reference = PixelHeight(FitDialogPoints(InPoints(kReferenceDpi, [&](int height) {
+                                      return AllLabelsFit(screen, height, kReferenceDpi,
+                                                          reference_boxes);
+                                    })),
+                                    kReferenceDpi);
+  DialogFontFit fit = {reference, BoxWidths(dpi)};
+  if (dpi != kReferenceDpi) {
     // Elsewhere the labels should read as they do at 96 dots per inch, breaking their lines at
     // the same words. Font sizes come in whole pixels and the letters' proportions change
     // from one size to the next, so a label may be wrapped narrower than its box for that.
@@ -219,11 +232,11 @@ DialogFontFit FitDialogFont(SIZE dpi) {
         return LineStarts(screen, Widen(kControls[i].text), reference_boxes[i]);
       });
     }
-    const auto keeping = [&](int size, WrapWidths* widths) {
-      *widths = BoxWidths(dpi.cx);
+    const auto keeping = [&](int height, WrapWidths* widths) {
+      *widths = BoxWidths(dpi);
       for (size_t i = 0; i < kControls.size(); ++i) {
         if (!IsWrapping(kControls[i])) continue;
-        (*widths)[i] = WithFont(screen, kControls[i], size, [&] {
+        (*widths)[i] = WithFont(screen, kControls[i], height, [&] {
           return WidthKeeping(screen, Widen(kControls[i].text), reference_starts[i],
                               (*widths)[i]);
         });
@@ -232,12 +245,15 @@ DialogFontFit FitDialogFont(SIZE dpi) {
       return true;
     };
     WrapWidths widths = {};
-    fit.height = FitFontHeightKeeping(
-        TableHeight(dpi.cy), MulDiv(kSmallestHeight, dpi.cy, kReferenceDpi),
-        [&](int size) { return AllLabelsFit(screen, size, dpi, BoxWidths(dpi.cx)); },
-        [&](int size) {
-          return keeping(size, &widths) && AllLabelsFit(screen, size, dpi, widths);
-        });
+    fit.height = PixelHeight(
+        FitDialogPointsKeeping(
+            InPoints(dpi, [&](int height) {
+              return AllLabelsFit(screen, height, dpi, BoxWidths(dpi));
+            }),
+            InPoints(dpi, [&](int height) {
+              return keeping(height, &widths) && AllLabelsFit(screen, height, dpi, widths);
+            })),
+        dpi);
     if (keeping(fit.height, &widths) && AllLabelsFit(screen, fit.height, dpi, widths)) {
       fit.wrap_widths = widths;
     }
@@ -246,4 +262,4 @@ DialogFontFit FitDialogFont(SIZE dpi) {
   return fit;
 }
 
-}  // namespace kestrova
+}  // namespace kestrova::win

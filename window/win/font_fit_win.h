@@ -7,7 +7,7 @@
 
 #include "window/dialog_layout.h"
 
-namespace kestrova {
+namespace kestrova::win {
 
 // The table's font face at `pixel_height` (the characters' em height), bold and underlined as
 // asked. A bold that would draw no heavier than the regular at this size is made by GDI from
@@ -22,12 +22,12 @@ struct DialogFontFit {
   WrapWidths wrap_widths;   // a wrapping label's width; the rest are the boxes' widths
 };
 
-// The dialog font's height in pixels at `dpi`: the table's point size when every label shows
-// all of its text in it, otherwise the largest height below, a pixel at a time down to
-// 8 pixels at 96 dots per inch (scaled at others), at which they all do. Wine's Tahoma, wider
-// than Windows' own, needs a smaller one. At other than 96 dots per inch the largest height
-// at which the wrapping labels can also break their lines at the words they do at 96 (each
-// wrapped at a width no wider than its box) is preferred.
-DialogFontFit FitDialogFont(SIZE dpi);
+// The dialog font's height in pixels at `dpi`, chosen by FitDialogPoints with every label
+// measured as the static control draws it; GDI's fonts come in whole pixels, so each size is
+// measured at its nearest pixel height. Wine's Tahoma, wider than Windows' own, needs a
+// smaller one. At other than 96 dots per inch the largest size at which the wrapping labels
+// can also break their lines at the words they do at 96 (each wrapped at a width no wider
+// than its box) is preferred.
+DialogFontFit FitDialogFont(int dpi);
 
-}  // namespace kestrova
+}  // namespace kestrova::win

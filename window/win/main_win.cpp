@@ -4,14 +4,19 @@
 
 #include "platform/wide_text_win.h"
 #include "window/dialog_layout.h"
+#include "window/form1.h"
+#include "window/win/dialog_painter_win.h"
 #include "window/win/main_window.h"
+#include "window/win/message_boxes_win.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
 
-  kestrova::MainWindow window;
-  if (!window.Open(instance, show)) {
+  kestrova::win::MessageBoxesWin boxes;
+  kestrova::Form1 form(boxes);
+  kestrova::win::MainWindow window(form, boxes, kestrova::win::ScreenDpi());
+  if (!window.Show(instance, show)) {
     MessageBoxW(nullptr, L"The window could not be created.",
                 kestrova::Widen(kestrova::kCaption).c_str(), MB_ICONERROR);
     return 1;

@@ -1,11 +1,14 @@
 // The main window's class, placement and message handling.
 #include "window/win/main_window.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/wide_text_win.h"
 #include "window/win/resource_ids.h"
 #include "window/win/window_snapshot_win.h"
 
-namespace kestrova {
+namespace kestrova::win {
 namespace {
 
 constexpr wchar_t kClassName[] = L"KestrovaForm1";
@@ -13,13 +16,6 @@ constexpr wchar_t kClassName[] = L"KestrovaForm1";
 // sizing frame.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
-
-SIZE ScreenDpi() {
-  const HDC screen = GetDC(nullptr);
-  const SIZE dpi = {GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
-  ReleaseDC(nullptr, screen);
-  return dpi;
-}
 
 }  // namespace
 
@@ -40,11 +36,10 @@ bool MainWindow::RegisterWindowClass(HINSTANCE instance) {
   return RegisterClassExW(&window_class) != 0;
 }
 
-bool MainWindow::Open(HINSTANCE instance, int show) {
+bool MainWindow::Show(HINSTANCE instance, int show) {
   if (!RegisterWindowClass(instance)) return false;
-  const SIZE dpi = ScreenDpi();
-  RECT frame = {0, 0, TwipsToPixels(kClientWidthTwips, dpi.cx),
-                TwipsToPixels(kClientHeightTwips, dpi.cy)};
+  RECT frame = {0, 0, TwipsToPixels(kClientWidthTwips, dpi_),
+                TwipsToPixels(kClientHeightTwips, dpi_)};
   AdjustWindowRectEx(&frame, kStyle, FALSE, kExtendedStyle);
   const int width = frame.right - frame.left;
   const int height = frame.bottom - frame.top;
@@ -54,9 +49,9 @@ bool MainWindow::Open(HINSTANCE instance, int show) {
   window_ = CreateWindowExW(kExtendedStyle, kClassName, Widen(kCaption).c_str(), kStyle, left,
                             top, width, height, nullptr, nullptr, instance, this);
   if (!window_) return false;
-  boxes_.set_owner(window_);
-  controls_.Create(window_, instance, dpi);
-  last_focus_ = controls_.Handle("txtEmail");
+  boxes_.SetOwner(window_);
+  dialog_.Paint(window_, instance, dpi_);
+  last_focus_ = dialog_.Control(kTextBox);
 
   form_.Form_Load(window_);
   ShowWindow(window_, show);
@@ -120,27 +115,28 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void MainWindow::OnCommand(int id, int code) {
   // IDOK and IDCANCEL, which Enter and Esc send, belong to no control and do nothing.
-  const ControlEntry* entry = controls_.EntryOfId(id);
-  if (!entry) return;
-  if (entry->name == "Command1" && code == BN_CLICKED) {
+  const std::optional<ControlIndex> row = PaintedDialog::RowOfId(id);
+  if (row == kButton && code == BN_CLICKED) {
     // The boxes are modal, but a click posted while one is up would still arrive inside it.
-    if (in_command_) return;
-    in_command_ = true;
-    const HWND text_box = controls_.Handle("txtEmail");
+    if (command_pending_) return;
+    command_pending_ = true;
+    const HWND text_box = dialog_.Control(kTextBox);
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(text_box)) + 1, L'\0');
     text.resize(static_cast<size_t>(
         GetWindowTextW(text_box, text.data(), static_cast<int>(text.size()))));
     form_.Command1_Click(Narrow(text));
-    in_command_ = false;
-  } else if (entry->name == "Label10" && code == STN_CLICKED) {
+    command_pending_ = false;
+  } else if (row == kLink && code == STN_CLICKED) {
     form_.Label10_Click();
   }
 }
 
 LRESULT MainWindow::OnColour(HDC dc, HWND control) {
-  const ControlEntry* entry = controls_.EntryOf(control);
-  if (entry && entry->coloured) {
-    SetTextColor(dc, RGB(entry->colour.red, entry->colour.green, entry->colour.blue));
+  const std::optional<ControlIndex> row =
+      IsChild(window_, control) ? PaintedDialog::RowOfId(GetDlgCtrlID(control)) : std::nullopt;
+  if (row && kControls[*row].colour) {
+    const Rgb colour = *kControls[*row].colour;
+    SetTextColor(dc, RGB(colour.red, colour.green, colour.blue));
   }
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
@@ -155,4 +151,4 @@ void MainWindow::Close() {
   DestroyWindow(window_);
 }
 
-}  // namespace kestrova
+}  // namespace kestrova::win

@@ -1,24 +1,26 @@
-// Form1 on Win32: a fixed dialog-like top-level window that paints the table and routes its
-// Load, Delete Winks, link and Unload events to the toolkit-free Form1.
+// The Win32 main window: a fixed dialog-like top-level window that paints the dialog table and
+// forwards its Load, Delete Winks, link and Unload events to Form1.
 #pragma once
 
 #include <windows.h>
 
 #include "window/form1.h"
-#include "window/win/dialog_controls_win.h"
+#include "window/win/dialog_painter_win.h"
 #include "window/win/message_boxes_win.h"
 
-namespace kestrova {
+namespace kestrova::win {
 
 class MainWindow {
  public:
-  MainWindow() : form_(boxes_) {}
+  MainWindow(Form1& form, MessageBoxesWin& boxes, int dpi)
+      : form_(form), boxes_(boxes), dpi_(dpi) {}
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Creates the window hidden with its controls, runs Form_Load, then shows it centred with
-  // the focus in txtEmail. False when the system refused to make the window.
-  bool Open(HINSTANCE instance, int show);
+  // Creates the window hidden with its controls, runs Form1's Load, then shows it centred with
+  // the focus in txtEmail. False when the system refused to make the window. When the window
+  // is closed, Unload runs once and Run returns.
+  bool Show(HINSTANCE instance, int show);
   // Pumps messages, dialog keys included, until the window is gone; gives the exit code.
   int Run();
 
@@ -30,13 +32,14 @@ class MainWindow {
   LRESULT OnColour(HDC dc, HWND control);
   void Close();
 
+  Form1& form_;
+  MessageBoxesWin& boxes_;
+  const int dpi_;
   HWND window_ = nullptr;
-  Win32MessageBoxes boxes_;
-  Form1 form_;
-  DialogControls controls_;
+  PaintedDialog dialog_;
   HWND last_focus_ = nullptr;
-  bool unloaded_ = false;
-  bool in_command_ = false;
+  bool unloaded_ = false;  // set once the close has begun
+  bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };
 
-}  // namespace kestrova
+}  // namespace kestrova::win

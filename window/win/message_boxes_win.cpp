@@ -4,11 +4,11 @@
 #include "platform/wide_text_win.h"
 #include "window/dialog_layout.h"
 
-namespace kestrova {
+namespace kestrova::win {
 
-int Win32MessageBoxes::ShowMessage(std::string_view text, int style) {
+int MessageBoxesWin::ShowMessage(std::string_view text, int style) {
   return MessageBoxW(owner_, Widen(text).c_str(), Widen(kCaption).c_str(),
                      static_cast<UINT>(style));
 }
 
-}  // namespace kestrova
+}  // namespace kestrova::win

@@ -5,16 +5,16 @@
 
 #include "platform/message_box.h"
 
-namespace kestrova {
+namespace kestrova::win {
 
-class Win32MessageBoxes : public MessageBoxes {
+class MessageBoxesWin : public MessageBoxes {
  public:
-  // The window that owns, and is disabled by, each box; set once it exists.
-  void set_owner(HWND owner) { owner_ = owner; }
+  // The window that owns, and is disabled by, each box; none until the main window exists.
+  void SetOwner(HWND owner) { owner_ = owner; }
   int ShowMessage(std::string_view text, int style) override;
 
  private:
   HWND owner_ = nullptr;
 };
 
-}  // namespace kestrova
+}  // namespace kestrova::win

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-namespace kestrova {
+namespace kestrova::win {
 
 TextInk MeasureInk(HFONT font, std::wstring_view text) {
   TextInk ink = {0, 0};
@@ -53,4 +53,10 @@ TextInk MeasureInk(HFONT font, std::wstring_view text) {
   return ink;
 }
 
-}  // namespace kestrova
+bool DrawsBold(long long bold_ink, long long regular_ink) {
+  // Real bolds of small sizes darken 1.3 to 1.7 times as much as their regular; a bold file
+  // drawing the regular shapes, exactly as much.
+  return bold_ink * 100 >= regular_ink * 115 && bold_ink > 0;
+}
+
+}  // namespace kestrova::win

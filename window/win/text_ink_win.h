@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-namespace kestrova {
+namespace kestrova::win {
 
 struct TextInk {
   long long amount;  // the darkening of a white cell summed over its pixels, 255 a black pixel
@@ -16,4 +16,9 @@ struct TextInk {
 // `text` drawn on one line in `font`, black on white from x = 0, as TextOut draws it.
 TextInk MeasureInk(HFONT font, std::wstring_view text);
 
-}  // namespace kestrova
+// True when a bold font draws a text with clearly more ink than the regular one does. Some
+// faces' bold files hold the regular glyph shapes at sizes without hand-made bitmaps, with
+// only the widths of the bold; these draw the same ink as the regular.
+bool DrawsBold(long long bold_ink, long long regular_ink);
+
+}  // namespace kestrova::win

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-namespace kestrova {
+namespace kestrova::win {
 namespace {
 
 // Each child is painted at the origin of a bitmap of its own and copied into place: Wine's
@@ -80,4 +80,4 @@ bool WriteSnapshot(HWND window) {
   return written;
 }
 
-}  // namespace kestrova
+}  // namespace kestrova::win

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace kestrova {
+namespace kestrova::win {
 
 // The message that asks for a snapshot; the same number in every process of the session.
 UINT SnapshotMessage();
@@ -19,4 +19,4 @@ std::wstring SnapshotMemoryName(DWORD pid);
 // that memory large enough. False, with nothing written, otherwise.
 bool WriteSnapshot(HWND window);
 
-}  // namespace kestrova
+}  // namespace kestrova::win

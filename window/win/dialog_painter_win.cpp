@@ -1,5 +1,5 @@
 // Creating the dialog's child windows from the table.
-#include "window/win/dialog_controls_win.h"
+#include "window/win/dialog_painter_win.h"
 
 #include <commctrl.h>
 
@@ -9,11 +9,11 @@
 #include "window/win/font_fit_win.h"
 #include "window/win/text_ink_win.h"
 
-namespace kestrova {
+namespace kestrova::win {
 namespace {
 
-// Window class and style of each kind of control. Labels show '&' as it stands; their
-// SS_NOTIFY lets the link report clicks.
+// Window class and style of each kind of control. Labels show '&' as it stands; the link is
+// a label whose SS_NOTIFY lets it report clicks.
 struct Kind {
   const wchar_t* window_class;
   DWORD style;
@@ -27,10 +27,11 @@ Kind KindOf(const ControlEntry& entry) {
     case ControlKind::kButton:
       return {L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0};
     case ControlKind::kLabel:
+    case ControlKind::kLink:
       break;
   }
   const DWORD wrapping = entry.auto_size ? SS_LEFTNOWORDWRAP : SS_LEFT;
-  const DWORD notify = entry.tooltip.empty() ? 0 : SS_NOTIFY;
+  const DWORD notify = entry.kind == ControlKind::kLink ? SS_NOTIFY : 0;
   return {L"STATIC", wrapping | SS_NOPREFIX | notify, 0};
 }
 
@@ -72,29 +73,38 @@ LRESULT CALLBACK PaintUpToTheText(HWND control, UINT message, WPARAM wparam, LPA
 
 }  // namespace
 
-DialogControls::~DialogControls() {
+int ScreenDpi() {
+  const HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+  ReleaseDC(nullptr, screen);
+  return dpi;
+}
+
+PaintedDialog::~PaintedDialog() {
   for (HFONT font : fonts_) {
     if (font) DeleteObject(font);
   }
 }
 
-void DialogControls::Create(HWND parent, HINSTANCE instance, SIZE dpi) {
+void PaintedDialog::Paint(HWND parent, HINSTANCE instance, int dpi) {
   const DialogFontFit fit = FitDialogFont(dpi);
   font_height_ = fit.height;
   for (size_t i = 0; i < kControls.size(); ++i) {
-    handles_[i] = CreateControl(kControls[i], parent, instance, dpi, fit.wrap_widths[i]);
+    const auto row = static_cast<ControlIndex>(i);
+    controls_[i] = CreateControl(row, parent, instance, dpi, fit.wrap_widths[i]);
   }
 }
 
-HWND DialogControls::CreateControl(const ControlEntry& entry, HWND parent, HINSTANCE instance,
-                                   SIZE dpi, int width) {
+HWND PaintedDialog::CreateControl(ControlIndex row, HWND parent, HINSTANCE instance, int dpi,
+                                  int width) {
+  const ControlEntry& entry = kControls[row];
   const Kind kind = KindOf(entry);
   const std::wstring text = Widen(entry.text);
   const HWND control = CreateWindowExW(
       kind.extended_style, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-      TwipsToPixels(entry.left, dpi.cx), TwipsToPixels(entry.top, dpi.cy),
-      width, TwipsToPixels(entry.height, dpi.cy), parent,
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(entry))), instance, nullptr);
+      TwipsToPixels(entry.left, dpi), TwipsToPixels(entry.top, dpi), width,
+      TwipsToPixels(entry.height, dpi), parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row))), instance, nullptr);
   SendMessageW(control, WM_SETFONT,
                reinterpret_cast<WPARAM>(Font(entry.bold, entry.underline)), FALSE);
   if (entry.kind == ControlKind::kTextBox) {
@@ -105,7 +115,7 @@ HWND DialogControls::CreateControl(const ControlEntry& entry, HWND parent, HINST
     SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (entry.kind == ControlKind::kLabel && entry.auto_size && entry.underline) {
+  if (IsLabel(entry) && entry.auto_size && entry.underline) {
     const TextInk letters = MeasureInk(Font(entry.bold, false), text);
     SetWindowSubclass(control, PaintUpToTheText, 0, static_cast<DWORD_PTR>(letters.right));
   }
@@ -113,13 +123,13 @@ HWND DialogControls::CreateControl(const ControlEntry& entry, HWND parent, HINST
   return control;
 }
 
-HFONT DialogControls::Font(bool bold, bool underline) {
+HFONT PaintedDialog::Font(bool bold, bool underline) {
   HFONT& font = fonts_[(bold ? 2 : 0) + (underline ? 1 : 0)];
   if (!font) font = CreateDialogFont(font_height_, bold, underline);
   return font;
 }
 
-void DialogControls::AddTooltip(HWND parent, HINSTANCE instance, HWND control,
+void PaintedDialog::AddTooltip(HWND parent, HINSTANCE instance, HWND control,
                                 std::string_view text) {
   const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
@@ -137,25 +147,9 @@ void DialogControls::AddTooltip(HWND parent, HINSTANCE instance, HWND control,
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-HWND DialogControls::Handle(std::string_view name) const {
-  for (size_t i = 0; i < kControls.size(); ++i) {
-    if (kControls[i].name == name) return handles_[i];
-  }
-  return nullptr;
+std::optional<ControlIndex> PaintedDialog::RowOfId(int id) {
+  if (id < kFirstId || id >= kFirstId + static_cast<int>(kControlCount)) return std::nullopt;
+  return static_cast<ControlIndex>(id - kFirstId);
 }
 
-const ControlEntry* DialogControls::EntryOf(HWND control) const {
-  for (size_t i = 0; i < kControls.size(); ++i) {
-    if (handles_[i] == control && control) return &kControls[i];
-  }
-  return nullptr;
-}
-
-const ControlEntry* DialogControls::EntryOfId(int id) const {
-  for (const ControlEntry& entry : kControls) {
-    if (IdOf(entry) == id) return &entry;
-  }
-  return nullptr;
-}
-
-}  // namespace kestrova
+}  // namespace kestrova::win

@@ -1,0 +1,64 @@
+// Choosing the dialog font's size so that every label shows all of its text in its box: one
+// rule and one search for both front ends, each of which only measures its own text.
+#pragma once
+
+#include "window/dialog_layout.h"
+
+namespace kestrova {
+
+// The smallest size the dialog font is shrunk to, and the step it shrinks by.
+inline constexpr double kSmallestFontPoints = 6.0;
+inline constexpr double kFontStepPoints = 0.25;
+
+// A label's text laid out in some font, in pixels: the extent of all its lines, and the
+// height of one line and its ascent (from the line's top to its baseline).
+struct TextLayout {
+  int width;
+  int height;
+  int line_height;
+  int ascent;
+};
+
+// True when `text` shows whole in the label's box at `dpi`: no wider than LabelWidthLimit, and
+// no deeper than the box: a text of several lines with all of its lines, a text of one line
+// down to its baseline. A single line's descenders may be cut, as the table's one-line boxes
+// are shorter than a line even in the font they were drawn for; the last of several lines
+// with its descenders cut would read as text cut off.
+bool TextFits(const ControlEntry& label, const TextLayout& text, int dpi);
+
+// `start` when `fits(start)`; otherwise the largest size below it, `step` at a time, for which
+// `fits` holds, or `floor` when none above `floor` does. `floor` itself is never measured, and
+// the answer is never more than `start`.
+template <typename Size, typename Fits>
+Size FitFontSize(Size start, Size floor, Size step, Fits fits) {
+  for (Size size = start; size > floor; size -= step) {
+    if (fits(size)) return size;
+  }
+  return start < floor ? start : floor;
+}
+
+// As FitFontSize, preferring a size at which `keeps` holds as well (the labels break their
+// lines where they do on the reference screen); when no size above `floor` satisfies both,
+// the size FitFontSize chooses on `fits` alone.
+template <typename Size, typename Fits, typename Keeps>
+Size FitFontSizeKeeping(Size start, Size floor, Size step, Fits fits, Keeps keeps) {
+  const Size both = FitFontSize(start, floor, step, [&](Size size) {
+    return fits(size) && keeps(size);
+  });
+  return both > floor ? both : FitFontSize(start, floor, step, fits);
+}
+
+// The dialog's font size in points: the table's own when every label fits at it, else the
+// largest below it, a quarter point at a time down to 6 points. `fits(points)` measures.
+template <typename Fits>
+double FitDialogPoints(Fits fits) {
+  return FitFontSize(kFontPoints, kSmallestFontPoints, kFontStepPoints, fits);
+}
+
+// As FitDialogPoints, preferring a size at which `keeps(points)` holds as well.
+template <typename Fits, typename Keeps>
+double FitDialogPointsKeeping(Fits fits, Keeps keeps) {
+  return FitFontSizeKeeping(kFontPoints, kSmallestFontPoints, kFontStepPoints, fits, keeps);
+}
+
+}  // namespace kestrova

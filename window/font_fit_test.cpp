@@ -1,0 +1,126 @@
+#include "window/font_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
+namespace kestrova {
+namespace {
+
+constexpr int kDpi = 96;
+
+TEST(TextFits, EveryLineNeedsItsBaselineInsideTheBoxAndSeveralTheirWholeHeight) {
+  // Sizes as GDI measures them under Wine: its Tahoma at 11 and 10 pixels has lines of 13 and
+  // 12 pixels with ascents of 11 and 10.
+  struct Case {
+    ControlIndex label;
+    TextLayout text;
+    bool fits;
+  };
+  const Case cases[] = {
+      {kAbout, {287, 52, 13, 11}, true},         // four lines in 55 pixels
+      {kHowTo, {264, 39, 13, 11}, false},        // a third line, its baseline at 37 of 32
+      {kHowTo, {260, 24, 12, 10}, true},
+      {kWarningText, {138, 26, 13, 11}, false},  // "recovered!" wrapped onto a line it has not
+      {kWarningText, {173, 12, 12, 10}, true},
+      {kWarningText, {180, 13, 13, 11}, true},   // a 12-pixel box cuts only the descenders
+      {kWarningText, {180, 14, 14, 13}, false},  // a line whose baseline is below the box
+      {kAbout, {294, 52, 13, 11}, false},        // a word longer than the box is wide
+      {kAbout, {281, 56, 14, 11}, false},        // four lines, the last one's descenders cut
+      {kWarning, {53, 13, 13, 11}, true},
+      {kWarning, {54, 13, 13, 11}, false},
+      {kCopyright, {66, 13, 13, 11}, true},      // one line, up to the gap before the link
+      {kCopyright, {68, 13, 13, 11}, false},
+      {kLink, {128, 13, 13, 11}, true},
+      {kLink, {232, 13, 13, 11}, false},         // past the window's edge
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextFits(kControls[c.label], c.text, kDpi), c.fits)
+        << kControls[c.label].name << " " << c.text.width << "x" << c.text.height
+        << " in lines of " << c.text.line_height;
+  }
+}
+
+TEST(TextFits, TheBoxScalesWithTheScreen) {
+  // At 144 dots per inch Label3's box is 440 by 48 pixels: two lines of 19 fit, a third
+  // line's baseline falls at 54. At 96 the box is only 293 pixels wide.
+  EXPECT_TRUE(TextFits(kControls[kHowTo], {430, 38, 19, 16}, 144));
+  EXPECT_FALSE(TextFits(kControls[kHowTo], {430, 57, 19, 16}, 144));
+  EXPECT_FALSE(TextFits(kControls[kHowTo], {441, 38, 19, 16}, 144));
+  EXPECT_FALSE(TextFits(kControls[kHowTo], {430, 38, 19, 16}, kDpi));
+}
+
+TEST(FitFontSize, StepsDownOnlyAsFarAsNeeded) {
+  struct Case {
+    int start, floor, largest_that_fits, chosen;
+  };
+  const Case cases[] = {
+      {11, 8, 11, 11},  // fits as it is: unchanged
+      {11, 8, 12, 11},  // never grows
+      {11, 8, 10, 10},
+      {11, 8, 9, 9},
+      {11, 8, 8, 8},
+      {11, 8, 5, 8},  // nothing fits: the floor
+      {7, 8, 5, 7},   // already below the floor: unchanged
+  };
+  for (const Case& c : cases) {
+    int smallest_asked = INT_MAX;
+    const int chosen = FitFontSize(c.start, c.floor, 1, [&](int height) {
+      EXPECT_LE(height, c.start);
+      smallest_asked = std::min(smallest_asked, height);
+      return height <= c.largest_that_fits;
+    });
+    EXPECT_EQ(chosen, c.chosen) << "from " << c.start << ", fitting at " << c.largest_that_fits;
+    EXPECT_GT(smallest_asked, c.floor) << "measured at or below the floor";
+  }
+}
+
+TEST(FitFontSizeKeeping, PrefersAHeightKeepingTheLinesElseFitsAlone) {
+  struct Case {
+    int largest_that_fits;
+    std::vector<int> keeping;  // the heights at which the lines break as on the reference
+    int chosen;
+  };
+  const Case cases[] = {
+      {17, {17, 15}, 17},
+      {17, {16}, 16},     // a pixel smaller to keep the lines
+      {15, {16, 14}, 14},  // keeping at 16 is no use where it does not fit
+      {15, {}, 15},        // nowhere: the largest that fits
+      {15, {8}, 15},       // only at the floor, which is never measured: as nowhere
+  };
+  for (const Case& c : cases) {
+    const auto fits = [&](int height) { return height <= c.largest_that_fits; };
+    const auto keeps = [&](int height) {
+      return std::find(c.keeping.begin(), c.keeping.end(), height) != c.keeping.end();
+    };
+    EXPECT_EQ(FitFontSizeKeeping(17, 8, 1, fits, keeps), c.chosen)
+        << "fitting at " << c.largest_that_fits;
+  }
+}
+
+TEST(FitDialogPoints, FromTheTableSizeAQuarterPointAtATime) {
+  struct Case {
+    double largest_that_fits, chosen;
+  };
+  const Case cases[] = {
+      {9.0, kFontPoints},  // the table's size, never larger
+      {8.0, 8.0},
+      {7.3, 7.25},
+      {5.0, kSmallestFontPoints},  // nothing fits: the smallest, never measured
+  };
+  for (const Case& c : cases) {
+    std::vector<double> asked;
+    const double chosen = FitDialogPoints([&](double points) {
+      asked.push_back(points);
+      return points <= c.largest_that_fits;
+    });
+    EXPECT_EQ(chosen, c.chosen) << "fitting at " << c.largest_that_fits;
+    for (std::size_t i = 1; i < asked.size(); ++i) EXPECT_EQ(asked[i - 1] - asked[i], 0.25);
+    EXPECT_GT(asked.back(), kSmallestFontPoints);
+  }
+}
+
+}  // namespace
+}  // namespace kestrova

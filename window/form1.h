@@ -55,6 +55,8 @@ class Form1 {
   // Unload: opens the web site on the way out; the close always goes ahead, silently. It
   // runs once: a later call, as a second close request may make, does nothing.
   void Form_Unload();
+  // Whether Unload has run: the window is closing, and nothing more is to be done for it.
+  bool Unloaded() const { return unloaded_; }
 
  private:
   // Launches the browser on the web site, without waiting for it; a failure is shown in an

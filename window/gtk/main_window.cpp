@@ -35,7 +35,7 @@ void MainWindow::OnCommandClicked(GtkButton*, MainWindow* self) {
 
 gboolean MainWindow::RunCommand(MainWindow* self) {
   // A press just before the close finds the window gone.
-  if (self->unloaded_) return G_SOURCE_REMOVE;
+  if (self->form_.Unloaded()) return G_SOURCE_REMOVE;
   const char* txtEmail = gtk_entry_get_text(GTK_ENTRY(self->dialog_.Control(kTextBox)));
   self->form_.Command1_Click(txtEmail);
   self->command_pending_ = false;
@@ -49,7 +49,7 @@ gboolean MainWindow::OnActivateLink(GtkLinkButton* link, MainWindow* self) {
 }
 
 gboolean MainWindow::RunLink(MainWindow* self) {
-  if (!self->unloaded_) self->form_.Label10_Click();
+  if (!self->form_.Unloaded()) self->form_.Label10_Click();
   return G_SOURCE_REMOVE;
 }
 
@@ -60,10 +60,7 @@ gboolean MainWindow::OnLinkEntered(GtkWidget* link, GdkEvent*, MainWindow*) {
 }
 
 gboolean MainWindow::OnDelete(GtkWidget*, GdkEvent*, MainWindow* self) {
-  if (!self->unloaded_) {
-    self->unloaded_ = true;
-    self->form_.Form_Unload();
-  }
+  self->form_.Form_Unload();
   return FALSE;  // the close always goes ahead
 }
 

@@ -31,7 +31,6 @@ class MainWindow {
 
   Form1& form_;
   PaintedDialog dialog_;
-  bool unloaded_ = false;  // set once the close has begun; the widgets then go away
   bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };
 

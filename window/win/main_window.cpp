@@ -144,10 +144,7 @@ LRESULT MainWindow::OnColour(HDC dc, HWND control) {
 
 void MainWindow::Close() {
   // Close box, system menu and Alt+F4 all come here; the web site opens once on the way out.
-  if (!unloaded_) {
-    unloaded_ = true;
-    form_.Form_Unload();
-  }
+  form_.Form_Unload();
   DestroyWindow(window_);
 }
 

@@ -38,7 +38,6 @@ class MainWindow {
   HWND window_ = nullptr;
   PaintedDialog dialog_;
   HWND last_focus_ = nullptr;
-  bool unloaded_ = false;  // set once the close has begun
   bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };
 

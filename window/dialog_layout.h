@@ -109,6 +109,14 @@ constexpr int TwipsToPixels(int twips, int dpi) {
   return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
 }
 
+inline constexpr int kPointsPerInch = 72;
+
+// The em height in device pixels of a font of `points` at `dpi` dots per inch, rounded to
+// nearest, as a font is asked for it.
+constexpr int PointsToPixels(double points, int dpi) {
+  return static_cast<int>(points * dpi / kPointsPerInch + 0.5);
+}
+
 // Twips from a control's left edge to the nearest control beside it on the right, or to the
 // window's edge.
 constexpr int RoomToTheRight(const ControlEntry& control) {

@@ -100,6 +100,22 @@ TEST(DialogLayout, TwipsBecomePixelsByTheScreensResolution) {
   EXPECT_EQ(TwipsToPixels(kClientWidthTwips, 144), 468);
 }
 
+TEST(DialogLayout, PointsBecomePixelsByTheScreensResolution) {
+  const struct {
+    double points;
+    int dpi, scale, pixels;
+  } cases[] = {
+      {8.25, 96, 1, 11},   // the dialog's font as designed
+      {8.25, 96, 2, 22},   // a doubled screen
+      {8.25, 144, 1, 17},  // 16.5 pixels, asked of the font as 17
+      {8.25, 192, 1, 22},
+      {8.0, 96, 1, 11},    // 10.67
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PointsToPixels(c.points, c.dpi * c.scale), c.pixels) << c.points << " " << c.dpi;
+  }
+}
+
 TEST(RoomToTheRight, StopsAtTheNextControlOnTheSameRow) {
   // The notice sits left of the link; the link and the caption have the row to themselves.
   EXPECT_EQ(RoomToTheRight(kControls[kCopyright]),

@@ -2,7 +2,6 @@
 #include "winks/winks_files.h"
 
 #include "platform/file_listing.h"
-#include "platform/wildcard.h"
 
 namespace kestrova {
 namespace {
@@ -64,7 +63,7 @@ WinksLeft DeleteWinks(std::string_view sAccountPath) {
 
   // The system's word is not enough: Wine's DeleteFileW says yes to a file that stays.
   WinksLeft left;
-  const std::string folder(SplitPattern(pattern).folder_text);
+  const std::string folder = WinksFolder(sAccountPath);
   bool first_refused_is_left = false;
   const std::error_code listing_error =
       ForEachListed(pattern, MaskOf(true, true), [&](const std::string& name) {

@@ -87,7 +87,8 @@ double FittedPoints(const std::string& family, int dpi) {
 void ApplyDialogStyle(int dpi) {
   const std::string family = std::string(kFontName) + ", sans-serif";
   const double points = FittedPoints(family, dpi);
-  if (KeepWineTahomaBold(DevicePixels(points, dpi, WindowScale()))) {
+  // A screen that draws every pixel `scale` times over asks the font for that many more.
+  if (KeepWineTahomaBold(PointsToPixels(points, dpi * WindowScale()))) {
     // The fitting has already opened the font as it was; open it afresh.
     PangoFontMap* fonts = pango_cairo_font_map_get_default();
     if (PANGO_IS_FC_FONT_MAP(fonts)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fonts));

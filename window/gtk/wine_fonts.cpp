@@ -5,7 +5,6 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
-#include <cmath>
 #include <string>
 
 namespace kestrova::gtk {
@@ -63,10 +62,6 @@ bool KeepWineTahomaBold(int pixels) {
   return FcConfigParseAndLoadFromMemory(FcConfigGetCurrent(),
                                         reinterpret_cast<const FcChar8*>(rule.c_str()),
                                         FcFalse) == FcTrue;
-}
-
-int DevicePixels(double points, int dpi, int scale) {
-  return static_cast<int>(std::lround(points * dpi / 72.0 * scale));
 }
 
 }  // namespace kestrova::gtk

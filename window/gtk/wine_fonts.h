@@ -16,8 +16,4 @@ bool AddWineTahoma();
 // first used; the bitmaps, already bold, are never thickened.
 bool KeepWineTahomaBold(int pixels);
 
-// The height in device pixels of text of `points` at `dpi`, on a screen that draws every
-// pixel `scale` times over, as the font is asked for it.
-int DevicePixels(double points, int dpi, int scale);
-
 }  // namespace kestrova::gtk

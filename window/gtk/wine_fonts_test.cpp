@@ -6,22 +6,6 @@
 namespace kestrova::gtk {
 namespace {
 
-TEST(DevicePixels, CountsTheScreensScale) {
-  const struct {
-    double points;
-    int dpi, scale, pixels;
-  } cases[] = {
-      {8.25, 96, 1, 11},   // the dialog's font as designed
-      {8.25, 96, 2, 22},   // a doubled screen
-      {8.25, 144, 1, 17},  // 16.5 pixels, asked of the font as 17
-      {8.25, 192, 1, 22},
-      {8.0, 96, 1, 11},    // 10.67
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(DevicePixels(c.points, c.dpi, c.scale), c.pixels) << c.points << " " << c.dpi;
-  }
-}
-
 // Whether fontconfig, asked for Tahoma in `style`, gives Wine's face marked to be thickened.
 bool Emboldened(const char* style) {
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(style));

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -165,18 +164,13 @@ WrapWidths BoxWidths(int dpi) {
   return widths;
 }
 
-// The em height in pixels of a font of `points` at `dpi`.
-int PixelHeight(double points, int dpi) {
-  return static_cast<int>(std::lround(points * dpi / 72));
-}
-
 // `fits_height`, a test of a pixel height, asked of a size in points. The sizes that come to the
 // same pixel height, one after the other as the search steps down, share one measurement.
 template <typename FitsHeight>
 auto InPoints(int dpi, FitsHeight fits_height) {
   return [dpi, fits_height, height = 0, fits = false](double points) mutable {
-    if (PixelHeight(points, dpi) != height) {
-      height = PixelHeight(points, dpi);
+    if (PointsToPixels(points, dpi) != height) {
+      height = PointsToPixels(points, dpi);
       fits = fits_height(height);
     }
     return fits;
@@ -215,7 +209,7 @@ HFONT CreateDialogFont(int pixel_height, bool bold, bool underline) {
 DialogFontFit FitDialogFont(int dpi) {
   const HDC screen = GetDC(nullptr);
   const WrapWidths reference_boxes = BoxWidths(kReferenceDpi);
-  const int reference = PixelHeight(FitDialogPoints(InPoints(kReferenceDpi, [&](int height) {
+  const int reference = PointsToPixels(FitDialogPoints(InPoints(kReferenceDpi, [&](int height) {
                                       return AllLabelsFit(screen, height, kReferenceDpi,
                                                           reference_boxes);
                                     })),
@@ -245,7 +239,7 @@ DialogFontFit FitDialogFont(int dpi) {
       return true;
     };
     WrapWidths widths = {};
-    fit.height = PixelHeight(
+    fit.height = PointsToPixels(
         FitDialogPointsKeeping(
             InPoints(dpi, [&](int height) {
               return AllLabelsFit(screen, height, dpi, BoxWidths(dpi));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,10 +38,12 @@ TEST_F(AccountFoldersTest, FindsAnEmptyAccountFolderByItsNumber) {
 TEST_F(AccountFoldersTest, WhatIsNotAnAccountFolderIsNotFound) {
   EXPECT_TRUE(Find("abc ").found.empty());  // the space changes the number
 
-  std::filesystem::remove(account_.folder.path() / account_.account());
+  const std::filesystem::path folder =
+      (account_.folder.path() / account_.account()).parent_path();
+  std::filesystem::remove(folder);
   EXPECT_TRUE(Find("abc").found.empty());
 
-  account_.folder.WriteFile(account_.account().substr(0, account_.account().size() - 1));
+  std::ofstream(folder) << "a file where the account folder would be";
   const AccountSearch search = Find("abc");
   EXPECT_TRUE(search.found.empty());
   EXPECT_FALSE(search.error);

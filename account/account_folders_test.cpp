@@ -2,52 +2,57 @@
 
 #include <gtest/gtest.h>
 
-#include "testing/test_folders.h"
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "account/account_number.h"
+#include "testing/account_fixture.h"
 
 namespace kestrova {
 namespace {
 
-using testing::TestFolder;
+using testing::AccountFixture;
 
+// The account of "abc" in the place where the program looks for it.
 class AccountFoldersTest : public ::testing::Test {
  protected:
-  AccountFoldersTest() { folders_.UseMessengerPath(root_.Text("MSN Messenger/")); }
+  AccountSearch Find(std::string_view sign_in_name) const {
+    return FindAccountFolders(sign_in_name, {account_.place()}, nullptr);
+  }
 
-  TestFolder root_;
-  AccountFolders folders_;
+  AccountFixture account_{"abc"};
 };
 
 TEST_F(AccountFoldersTest, FindsAnEmptyAccountFolderByItsNumber) {
-  root_.MakeFolder("MSN Messenger/999494");
-  std::error_code error;
-  EXPECT_TRUE(folders_.FindAccountFolder("ABC", error));
-  EXPECT_FALSE(error);
-  EXPECT_EQ(folders_.sAccountPath(), folders_.sMessengerPath() + "999494\\");
+  const AccountSearch search = Find("ABC");
+  EXPECT_FALSE(search.error);
+  ASSERT_EQ(search.found.size(), 1u);
+  const AccountFolder& found = search.found[0];
+  EXPECT_EQ(found.place, account_.place());
+  EXPECT_EQ(found.account.text, found.messenger.text + "999494\\");
+  EXPECT_EQ(found.account.host, account_.folder.Text(account_.account()));
 }
 
-TEST_F(AccountFoldersTest, AFailedLookupKeepsTheEarlierAccount) {
-  root_.MakeFolder("MSN Messenger/999494/Winks3");
-  std::error_code error;
-  ASSERT_TRUE(folders_.FindAccountFolder("abc", error));
-  const std::string found = folders_.sAccountPath();
+TEST_F(AccountFoldersTest, WhatIsNotAnAccountFolderIsNotFound) {
+  EXPECT_TRUE(Find("abc ").found.empty());  // the space changes the number
 
-  EXPECT_FALSE(folders_.FindAccountFolder("abc ", error));  // the space changes the number
-  EXPECT_FALSE(error);
-  EXPECT_EQ(folders_.sAccountPath(), found);
+  const std::filesystem::path folder =
+      (account_.folder.path() / account_.account()).parent_path();
+  std::filesystem::remove(folder);
+  EXPECT_TRUE(Find("abc").found.empty());
+
+  std::ofstream(folder) << "a file where the account folder would be";
+  const AccountSearch search = Find("abc");
+  EXPECT_TRUE(search.found.empty());
+  EXPECT_FALSE(search.error);
 }
 
-TEST_F(AccountFoldersTest, AFileIsNotAnAccountFolder) {
-  root_.WriteFile("MSN Messenger/999494");
-  std::error_code error;
-  EXPECT_FALSE(folders_.FindAccountFolder("abc", error));
-  EXPECT_TRUE(folders_.sAccountPath().empty());
-}
-
-TEST_F(AccountFoldersTest, NothingIsFoundWithoutAMessengerFolder) {
-  std::error_code error;
-  EXPECT_FALSE(folders_.FindAccountFolder("abc", error));
-  EXPECT_FALSE(error);
-  EXPECT_TRUE(folders_.sAccountPath().empty());
+TEST_F(AccountFoldersTest, NoPlaceFindsNothing) {
+  const AccountSearch search = FindAccountFolders("abc", {}, nullptr);
+  EXPECT_TRUE(search.found.empty());
+  EXPECT_FALSE(search.error);
 }
 
 }  // namespace

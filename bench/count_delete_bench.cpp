@@ -68,21 +68,13 @@ void SyncFileSystem(const fs::path& folder) {
   close(fd);
 }
 
-// "Z:" and the folder with backslashes: the text the services take, in a prefix whose Z: is
-// the root (as in a stock prefix).
-std::string WindowsText(const fs::path& folder) {
-  std::string text = "Z:" + folder.string() + "/";
-  std::replace(text.begin(), text.end(), '/', '\\');
-  return text;
-}
-
 struct OurRun {
   double count_ms;
   double delete_ms;
 };
 
 OurRun CountAndDelete(const fs::path& folder, int expected) {
-  const std::string pattern = WindowsText(folder) + "*.dat";
+  const std::string pattern = folder.string() + "/*.dat";
   const Clock::time_point start = Clock::now();
   kestrova::FileListing listing;
   int counted = 0;
@@ -95,9 +87,12 @@ OurRun CountAndDelete(const fs::path& folder, int expected) {
   const kestrova::DeleteReport report = kestrova::DeleteMatching(pattern);
   SyncFileSystem(folder);
   const double delete_ms = MillisecondsSince(delete_start);
-  if (counted != expected || report.deleted != expected || !report.Complete()) {
-    Fail("counted " + std::to_string(counted) + ", deleted " + std::to_string(report.deleted) +
-         " of " + std::to_string(expected));
+  const int left = static_cast<int>(std::count_if(
+      fs::directory_iterator(folder), fs::directory_iterator(),
+      [](const fs::directory_entry& entry) { return entry.path().extension() == ".dat"; }));
+  if (counted != expected || left != 0 || report.error) {
+    Fail("counted " + std::to_string(counted) + " of " + std::to_string(expected) + ", " +
+         std::to_string(left) + " left");
   }
   return {count_ms, delete_ms};
 }

@@ -12,9 +12,10 @@ namespace kestrova {
 // The shell's id for the current user's (roaming) application-data folder.
 inline constexpr int kCsidlAppData = 26;
 
-// The current user's application-data folder, in backslash text, or nothing when there is no such folder; the caller never learns why, as the
-// shell's own query does not say.
-std::optional<std::string> AppDataFolder(NativeWindow owner);
+// The current user's application-data folder in `place` (a name that AppDataPlaces::List
+// gave), in backslash text, or nothing when there is none; the shell's own query never says
+// why.
+std::optional<std::string> AppDataFolder(NativeWindow owner, const std::string& place);
 
 // Writes `folder` into `buffer` as the shell's query writes it: the path, a NUL, and whatever
 // the buffer held after it. The buffer grows when the path does not fit. Nothing is written

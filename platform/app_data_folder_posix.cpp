@@ -1,5 +1,5 @@
-// The application-data folder on Linux: the one that Wine's programs see in the current
-// prefix, as Windows text ("C:\users\alice\AppData\Roaming").
+// The application-data folder on Linux: the one that Wine's programs see in a prefix, as
+// Windows text ("C:\users\alice\AppData\Roaming").
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +12,6 @@
 
 #include "platform/app_data_folder.h"
 #include "platform/wine_drives_posix.h"
-#include "platform/wine_prefix_posix.h"
 #include "platform/wine_registry_posix.h"
 
 namespace kestrova {
@@ -49,7 +48,7 @@ bool IsPlainName(std::string_view name) {
 
 // The folder that Wine sets up for the user when the registry is missing or unreadable: the
 // logged-in user's ($USER, then the password database's name) provided the prefix has it.
-std::optional<std::string> DefaultAppData() {
+std::optional<std::string> DefaultAppData(const std::string& prefix) {
   std::vector<std::string> names;
   if (const char* user = std::getenv("USER"); user != nullptr) names.emplace_back(user);
   if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) {
@@ -58,7 +57,7 @@ std::optional<std::string> DefaultAppData() {
   for (const std::string& name : names) {
     if (!IsPlainName(name)) continue;
     std::string folder = "C:\\users\\" + name + "\\AppData\\Roaming";
-    const std::optional<std::string> host = HostPath(folder);
+    const std::optional<std::string> host = HostPath(prefix, folder);
     if (host && IsFolder(*host)) return folder;
   }
   return std::nullopt;
@@ -66,11 +65,10 @@ std::optional<std::string> DefaultAppData() {
 
 }  // namespace
 
-std::optional<std::string> AppDataFolder(NativeWindow /*owner*/) {
-  const std::string prefix = PrefixInUse();
+std::optional<std::string> AppDataFolder(NativeWindow /*owner*/, const std::string& prefix) {
   if (prefix.empty() || !IsFolder(prefix)) return std::nullopt;
   std::optional<std::string> folder = RegistryAppData(prefix);
-  if (!folder) folder = DefaultAppData();
+  if (!folder) folder = DefaultAppData(prefix);
   return folder;
 }
 

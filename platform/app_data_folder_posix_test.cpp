@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/file_listing.h"
+#include "platform/folder_path.h"
 #include "platform/app_data_folder.h"
 #include "testing/scoped_environment_posix.h"
 #include "testing/test_folders.h"
@@ -27,28 +27,26 @@ std::string UserReg(std::string_view escaped_app_data) {
          std::string(escaped_app_data) + "\"\n";
 }
 
-// A prefix in a test folder, made the current one, for a user whose name is known.
+// A bare prefix in a test folder, for a user whose name is known.
 class PrefixTest : public ::testing::Test {
  protected:
   void SetUp() override {
     folder_.MakeFolder("prefix/dosdevices");
     folder_.MakeFolder("prefix/drive_c");
-    fs::create_directory_symlink("../drive_c", Prefix() / "dosdevices/c:");
-    prefix_.emplace("WINEPREFIX", Prefix().c_str());
+    fs::create_directory_symlink("../drive_c", folder_.path() / "prefix/dosdevices/c:");
   }
 
-  fs::path Prefix() const { return folder_.path() / "prefix"; }
+  std::string Prefix() const { return (folder_.path() / "prefix").string(); }
 
   // The shell's query on a fresh buffer of 255 spaces, as the program starts it.
   std::string Query() const {
     std::string buffer(255, ' ');
-    WriteAppDataBuffer(AppDataFolder(nullptr), buffer);
+    WriteAppDataBuffer(AppDataFolder(nullptr, Prefix()), buffer);
     return buffer;
   }
 
   TestFolder folder_;
   ScopedEnvironment user_{"USER", kUser};
-  std::optional<ScopedEnvironment> prefix_;
 };
 
 // What the buffer holds after the query wrote `path`: the path, a NUL, the old spaces.
@@ -107,32 +105,21 @@ TEST_F(PrefixTest, ResultLeadsToTheRealFolder) {
   folder_.WriteFile("prefix/user.reg", UserReg("C:\\\\users\\\\alice\\\\AppData\\\\Roaming"));
   std::string path = Query();
   TrimAtNull(path);
-  FileListing listing;
-  const ListResult first =
-      listing.ListFirst(path + "\\Microsoft\\MSN Messenger\\999494\\", kAttributeDirectory);
-  EXPECT_EQ(first.name, ".") << "through the registry's spelling of Alice's folder";
+  const FolderPath account = FolderIn(Prefix(), path + "\\Microsoft\\MSN Messenger\\999494\\");
+  EXPECT_EQ(account.host, fs::canonical(folder_.path() / "prefix/drive_c").string() +
+                              "/users/Alice/AppData/Roaming/Microsoft/MSN Messenger/999494/")
+      << "through the registry's spelling of Alice's folder";
 }
 
 TEST(AppDataFolder, NoPrefixLeavesTheBufferAlone) {
   TestFolder folder;
-  for (const char* missing : {"nowhere", "file"}) {
-    folder.WriteFile("file");
-    ScopedEnvironment prefix("WINEPREFIX", (folder.path() / missing).c_str());
+  folder.WriteFile("file");
+  for (const std::string& missing :
+       {std::string(), (folder.path() / "nowhere").string(), (folder.path() / "file").string()}) {
     std::string buffer(255, ' ');
-    WriteAppDataBuffer(AppDataFolder(nullptr), buffer);
+    WriteAppDataBuffer(AppDataFolder(nullptr, missing), buffer);
     EXPECT_EQ(buffer, std::string(255, ' ')) << missing;
   }
-}
-
-TEST(AppDataFolder, DefaultPrefixIsDotWineInHome) {
-  TestFolder folder;
-  folder.WriteFile(".wine/user.reg",
-                   UserReg("C:\\\\users\\\\home-user\\\\AppData\\\\Roaming"));
-  ScopedEnvironment prefix("WINEPREFIX", nullptr);
-  ScopedEnvironment home("HOME", folder.path().c_str());
-  std::string buffer(255, ' ');
-  WriteAppDataBuffer(AppDataFolder(nullptr), buffer);
-  EXPECT_EQ(TrimAtNull(buffer), "C:\\users\\home-user\\AppData\\Roaming");
 }
 
 }  // namespace

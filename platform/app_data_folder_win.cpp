@@ -9,7 +9,7 @@ namespace kestrova {
 
 static_assert(kCsidlAppData == CSIDL_APPDATA);
 
-std::optional<std::string> AppDataFolder(NativeWindow owner) {
+std::optional<std::string> AppDataFolder(NativeWindow owner, const std::string& /*place*/) {
   // The wide query: the ANSI one turns a profile path outside the ANSI code page into
   // question marks.
   wchar_t path[MAX_PATH] = {};

@@ -1,11 +1,10 @@
 // The places where the current user's application data may lie: on Windows the one profile,
-// on Linux each Wine prefix that Kestrova knows of; and how a path in them reads for the user.
+// on Linux each Wine prefix that Kestrova knows of.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kestrova {
@@ -31,7 +30,7 @@ class AppDataPlaces {
   std::vector<std::string> List() const;
 
   // What to tell the user, after the system's own not-found text, about the places that a
-  // lookup searched: on Linux the prefixes (at most five, then how many more) or that there
+  // lookup searched: on Linux the prefixes (at most ten, then how many more) or that there
   // were none; nothing when a prefix named at start was refused, and nothing on Windows.
   std::string SearchedNote(const std::vector<std::string>& searched) const;
 
@@ -39,14 +38,5 @@ class AppDataPlaces {
   struct State;
   std::unique_ptr<State> state_;
 };
-
-// Makes `place`, a name that List gave, the one whose application-data folder AppDataFolder
-// gives and whose files the file services reach, for the whole program. An empty name goes
-// back to the place the system gives by default.
-void UseAppDataPlace(const std::string& place);
-
-// A path of the file services as the user finds it: on Linux the real folder behind a drive
-// path of the place in use (the path itself when it maps to none); on Windows the path itself.
-std::string PathForUser(std::string_view path);
 
 }  // namespace kestrova

@@ -2,13 +2,11 @@
 #include "platform/app_data_places.h"
 
 #include "platform/prefix_search_posix.h"
-#include "platform/wine_drives_posix.h"
-#include "platform/wine_prefix_posix.h"
 
 namespace kestrova {
 namespace {
 
-constexpr std::size_t kPlacesNamed = 5;
+constexpr std::size_t kPlacesNamed = 10;
 
 }  // namespace
 
@@ -39,12 +37,6 @@ std::string AppDataPlaces::SearchedNote(const std::vector<std::string>& searched
     note += "\r\nand " + std::to_string(searched.size() - kPlacesNamed) + " more";
   }
   return note;
-}
-
-void UseAppDataPlace(const std::string& place) { UsePrefix(place); }
-
-std::string PathForUser(std::string_view path) {
-  return HostPath(path).value_or(std::string(path));
 }
 
 }  // namespace kestrova

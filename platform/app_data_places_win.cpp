@@ -20,8 +20,4 @@ std::string AppDataPlaces::SearchedNote(const std::vector<std::string>& /*search
   return {};
 }
 
-void UseAppDataPlace(const std::string& /*place*/) {}
-
-std::string PathForUser(std::string_view path) { return std::string(path); }
-
 }  // namespace kestrova

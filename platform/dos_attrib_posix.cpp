@@ -1,11 +1,20 @@
-// Wine's user.DOSATTRIB text read as attribute bits.
+// Wine's user.DOSATTRIB extended attribute read as attribute bits.
 #include "platform/dos_attrib_posix.h"
 
+#include <sys/xattr.h>
+
+#include <cerrno>
 #include <cstdint>
+#include <vector>
 
 #include "platform/ascii.h"
 
 namespace kestrova {
+namespace {
+
+constexpr char kDosAttribName[] = "user.DOSATTRIB";
+
+}  // namespace
 
 unsigned ParseDosAttrib(std::string_view xattr_value) {
   if (xattr_value.size() < 3 || xattr_value[0] != '0' ||
@@ -18,6 +27,20 @@ unsigned ParseDosAttrib(std::string_view xattr_value) {
     if (value > 0xFFFFFFFFu) return 0;
   }
   return static_cast<unsigned>(value);
+}
+
+unsigned DosAttributes(const std::string& path) {
+  // Wine writes a few ASCII characters; Samba may add binary data after them.
+  char value[64];
+  ssize_t length = ::getxattr(path.c_str(), kDosAttribName, value, sizeof value);
+  if (length >= 0) return ParseDosAttrib(std::string_view(value, static_cast<std::size_t>(length)));
+  if (errno != ERANGE) return 0;
+  const ssize_t size = ::getxattr(path.c_str(), kDosAttribName, nullptr, 0);
+  if (size <= 0) return 0;
+  std::vector<char> larger(static_cast<std::size_t>(size));
+  length = ::getxattr(path.c_str(), kDosAttribName, larger.data(), larger.size());
+  if (length < 0) return 0;
+  return ParseDosAttrib(std::string_view(larger.data(), static_cast<std::size_t>(length)));
 }
 
 }  // namespace kestrova

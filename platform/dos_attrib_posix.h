@@ -2,6 +2,7 @@
 // extended attribute.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace kestrova {
@@ -10,5 +11,9 @@ namespace kestrova {
 // hex digits, such as "0x2" or "0x6", after which anything may follow (a NUL, binary data).
 // 0 for anything else, or for a number that does not fit 32 bits.
 unsigned ParseDosAttrib(std::string_view xattr_value);
+
+// The DOS attributes that Wine keeps for the file at `path` in its user.DOSATTRIB extended
+// attribute; 0 when it has none or the file system keeps no such attributes.
+unsigned DosAttributes(const std::string& path);
 
 }  // namespace kestrova

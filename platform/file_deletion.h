@@ -8,16 +8,12 @@
 
 namespace kestrova {
 
-// What a pattern delete did, on the platform's word. `listing_error` is set when the folder
-// could not be read at all.
+// What went wrong in a pattern delete, on the platform's word: `error` says why the folder
+// could not be read, or, with `failed_path` set, why that file (the first refused) could not
+// be deleted. A refusal is not recorded once the folder has failed.
 struct DeleteReport {
-  int deleted = 0;
-  int failed = 0;
-  std::string first_failed_path;  // backslash text, as the pattern's folder was given
-  std::error_code first_error;
-  std::error_code listing_error;
-
-  bool Complete() const { return failed == 0 && !listing_error; }
+  std::string failed_path;  // the pattern's folder and the file's name
+  std::error_code error;
 };
 
 // A pattern delete in two steps: the matching files are picked in one pass over the folder,
@@ -32,8 +28,8 @@ class PatternDeletion {
   PatternDeletion(const PatternDeletion&) = delete;
   PatternDeletion& operator=(const PatternDeletion&) = delete;
 
-  // Deletes the picked files. A file that cannot be deleted is counted in the report and does
-  // not stop the others; one that is already gone is neither deleted nor failed.
+  // Deletes the picked files. A file that cannot be deleted does not stop the others; one that
+  // is already gone is no failure.
   DeleteReport Run();
 
  private:

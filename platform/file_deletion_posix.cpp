@@ -22,10 +22,9 @@ struct Doomed {
 };
 
 // The matching files of the folder (never folders), in inode order.
-std::vector<Doomed> MatchingFiles(FolderStream& folder, std::string_view name_pattern,
-                                  std::error_code& error) {
+std::vector<Doomed> MatchingFiles(FolderStream& folder, std::string_view name_pattern) {
   std::vector<Doomed> files;
-  while (const dirent* entry = folder.Next(error)) {
+  while (const dirent* entry = folder.Next()) {
     if (!WildcardMatch(name_pattern, entry->d_name)) continue;
     // A link to a folder counts as a folder, as it does in a listing; any other link is a
     // file, and unlinkat removes the link itself.
@@ -43,7 +42,7 @@ std::vector<Doomed> MatchingFiles(FolderStream& folder, std::string_view name_pa
 
 struct PatternDeletion::State {
   FolderStream folder;
-  std::string folder_text;
+  std::string folder_path;
   std::vector<Doomed> files;
   DeleteReport report;
 };
@@ -53,13 +52,14 @@ PatternDeletion::PatternDeletion(std::string_view pattern) : state_(std::make_un
   DeleteReport& report = state_->report;
   // A bare folder path would match every file in it; a delete needs a name pattern.
   if (parts.name_pattern.empty()) {
-    report.listing_error = std::make_error_code(std::errc::invalid_argument);
+    report.error = std::make_error_code(std::errc::invalid_argument);
     return;
   }
-  state_->folder = FolderStream::Open(parts.folder_text, report.listing_error);
+  report.error = state_->folder.Open(parts.folder);
   if (!state_->folder.is_open()) return;
-  state_->folder_text = parts.folder_text;
-  state_->files = MatchingFiles(state_->folder, parts.name_pattern, report.listing_error);
+  state_->folder_path = parts.folder;
+  state_->files = MatchingFiles(state_->folder, parts.name_pattern);
+  report.error = state_->folder.error();
 }
 
 PatternDeletion::~PatternDeletion() = default;
@@ -68,14 +68,11 @@ DeleteReport PatternDeletion::Run() {
   DeleteReport report = state_->report;
   for (const Doomed& file : state_->files) {
     // Without AT_REMOVEDIR, unlinkat refuses a folder even if one has taken the file's place
-    // since the folder was read.
-    if (::unlinkat(state_->folder.fd(), file.name.c_str(), 0) == 0) {
-      ++report.deleted;
-    } else if (errno != ENOENT) {  // a file that someone else deleted first is gone anyway
-      if (report.failed++ == 0) {
-        report.first_error = std::error_code(errno, std::generic_category());
-        report.first_failed_path = state_->folder_text + file.name;
-      }
+    // since the folder was read. A file that someone else deleted first is gone anyway.
+    if (::unlinkat(state_->folder.fd(), file.name.c_str(), 0) == 0 || errno == ENOENT) continue;
+    if (!report.error) {
+      report.error = std::error_code(errno, std::generic_category());
+      report.failed_path = state_->folder_path + file.name;
     }
   }
   state_->files.clear();

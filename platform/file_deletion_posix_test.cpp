@@ -29,13 +29,10 @@ TEST(DeleteMatchingPosix, UndeletableFileIsReportedAndTheRestStillGo) {
 
   const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
 
-  EXPECT_FALSE(report.Complete());
-  EXPECT_EQ(report.deleted, 2);
-  EXPECT_EQ(report.failed, 1);
-  EXPECT_EQ(report.first_failed_path, folder.Text("Winks3/") + "b.dat");
-  EXPECT_EQ(report.first_error, std::errc::operation_not_permitted)
-      << report.first_error.message();
-  EXPECT_FALSE(report.listing_error);
+  EXPECT_TRUE(report.error);
+  EXPECT_EQ(report.failed_path, folder.Text("Winks3/") + "b.dat");
+  EXPECT_EQ(report.error, std::errc::operation_not_permitted)
+      << report.error.message();
   EXPECT_FALSE(folder.Exists("Winks3/a.dat"));
   EXPECT_TRUE(folder.Exists("Winks3/b.dat"));
   EXPECT_FALSE(folder.Exists("Winks3/c.dat"));
@@ -51,12 +48,10 @@ TEST(DeleteMatchingPosix, ReadOnlyFolderFailsEveryFileAndGoesOn) {
 
   const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
 
-  EXPECT_EQ(report.deleted, 0);
-  EXPECT_EQ(report.failed, 2) << "a failure does not stop the pass";
-  EXPECT_EQ(report.first_error, std::errc::permission_denied);
-  EXPECT_TRUE(report.first_failed_path == folder.Text("Winks3/") + "a.dat" ||
-              report.first_failed_path == folder.Text("Winks3/") + "b.dat")
-      << report.first_failed_path;
+  EXPECT_EQ(report.error, std::errc::permission_denied);
+  EXPECT_TRUE(report.failed_path == folder.Text("Winks3/") + "a.dat" ||
+              report.failed_path == folder.Text("Winks3/") + "b.dat")
+      << report.failed_path;
   fs::permissions(folder.path() / "Winks3", fs::perms::owner_all);
   EXPECT_TRUE(folder.Exists("Winks3/a.dat"));
   EXPECT_TRUE(folder.Exists("Winks3/b.dat"));
@@ -68,8 +63,7 @@ TEST(DeleteMatchingPosix, RemovesLinksNeverWhatTheyPointTo) {
 
   const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
 
-  EXPECT_TRUE(report.Complete());
-  EXPECT_EQ(report.deleted, 2);
+  EXPECT_FALSE(report.error) << report.failed_path << ": " << report.error.message();
   EXPECT_FALSE(folder.Exists("Winks3/file.dat"));
   EXPECT_FALSE(folder.Exists("Winks3/dangling.dat"));
   EXPECT_TRUE(folder.Exists("Winks3/folder.dat")) << "a link to a folder counts as a folder";
@@ -84,8 +78,7 @@ TEST(DeleteMatchingPosix, FolderThatIsALinkIsFollowed) {
 
   const DeleteReport report = DeleteMatching(folder.Text("account/Winks3/") + "*.dat");
 
-  EXPECT_TRUE(report.Complete());
-  EXPECT_EQ(report.deleted, 1);
+  EXPECT_FALSE(report.error) << report.failed_path << ": " << report.error.message();
   EXPECT_FALSE(folder.Exists("elsewhere/a.dat"));
   EXPECT_TRUE(folder.Exists("elsewhere/keep.txt"));
   EXPECT_TRUE(folder.Exists("account/Winks3")) << "the link itself stays";
@@ -104,8 +97,7 @@ TEST(DeleteMatchingPosix, AFolderSwappedInAfterThePickIsNotTouched) {
   testing::SwapFolderForLinkElsewhere(folder, "account/Winks3", "account/moved");
   const DeleteReport report = deletion.Run();
 
-  EXPECT_TRUE(report.Complete());
-  EXPECT_EQ(report.deleted, 2);
+  EXPECT_FALSE(report.error) << report.failed_path << ": " << report.error.message();
   EXPECT_FALSE(folder.Exists("account/moved/a.dat") || folder.Exists("account/moved/b.dat"));
   EXPECT_TRUE(folder.Exists("elsewhere/a.dat") && folder.Exists("elsewhere/b.dat"));
 }

@@ -111,18 +111,18 @@ PatternDeletion::PatternDeletion(std::string_view pattern) : state_(std::make_un
   // A bare folder path would list every entry; deleting a whole folder's files is never what
   // a caller that left out the name pattern meant.
   if (SplitPattern(pattern).name_pattern.empty()) {
-    report.listing_error = std::error_code(ERROR_INVALID_NAME, std::system_category());
+    report.error = std::error_code(ERROR_INVALID_NAME, std::system_category());
     return;
   }
   FolderSearch search;
-  if ((report.listing_error = search.Open(pattern))) return;
+  if ((report.error = search.Open(pattern))) return;
   // The names are gathered first so that the deletions cannot disturb the walk.
-  WIN32_FIND_DATAW entry;
-  while (search.Next(entry, report.listing_error)) {
-    if ((entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
-      state_->files.push_back({entry.cFileName, entry.dwFileAttributes});
+  while (const WIN32_FIND_DATAW* entry = search.Next()) {
+    if ((entry->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+      state_->files.push_back({entry->cFileName, entry->dwFileAttributes});
     }
   }
+  report.error = search.error();
   state_->folder = search.folder();
 }
 
@@ -137,7 +137,6 @@ DeleteReport PatternDeletion::Run() {
     if (wine_links.IsLink(file.name)) {
       error = std::error_code(1, deletion_error_category);  // left, and reported
     } else if (DeleteOne(folder + file.name, file.attributes)) {  // hidden and system alike
-      ++report.deleted;
       continue;
     } else {
       const DWORD code = GetLastError();
@@ -146,9 +145,9 @@ DeleteReport PatternDeletion::Run() {
       if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) continue;
       error = std::error_code(static_cast<int>(code), std::system_category());
     }
-    if (report.failed++ == 0) {
-      report.first_failed_path = state_->folder + Narrow(file.name);
-      report.first_error = error;
+    if (!report.error) {
+      report.failed_path = state_->folder + Narrow(file.name);
+      report.error = error;
     }
   }
   state_->files.clear();

@@ -18,10 +18,10 @@ struct ListResult {
 
 // A folder listing, like the shell's find-first / find-next pair.
 //
-// A pattern is a folder path in backslash text followed by a name pattern with the wildcards
-// `*` and `?` (nothing else is special, and letter case does not matter), matched against the
-// long name only. A pattern that ends in a backslash lists every entry of the folder, its own
-// "." and ".." included. Normal files always match; the mask admits hidden files
+// A pattern is a folder as the host opens it (FolderPath::host) followed by a name pattern with
+// the wildcards `*` and `?` (nothing else is special, and letter case does not matter),
+// matched against the long name only. A pattern that ends in its separator lists every entry
+// of the folder, its own "." and ".." included. Normal files always match; the mask admits hidden files
 // (kAttributeHidden), system files (kAttributeSystem) and folders (kAttributeDirectory), and an
 // entry is listed only when every one of those attributes it has is admitted. A missing folder
 // lists nothing and is not an error.

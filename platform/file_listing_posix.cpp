@@ -2,6 +2,7 @@
 // leading dot or user.DOSATTRIB bit 0x2 makes a file hidden, bit 0x4 makes it a system file.
 #include "platform/file_listing.h"
 
+#include "platform/dos_attrib_posix.h"
 #include "platform/folder_stream_posix.h"
 #include "platform/wildcard.h"
 
@@ -55,12 +56,13 @@ ListResult FileListing::State::Next() {
       return result;
     }
   }
-  while (const dirent* entry = folder.Next(result.error)) {
+  while (const dirent* entry = folder.Next()) {
     if (Admits(*entry)) {
       result.name = entry->d_name;
       return result;
     }
   }
+  result.error = folder.error();
   folder = FolderStream();  // exhausted or failed: let the folder go now
   return result;
 }
@@ -73,7 +75,7 @@ ListResult FileListing::ListFirst(std::string_view pattern, unsigned attribute_m
   const PatternParts parts = SplitPattern(pattern);
   state_ = std::make_unique<State>();
   ListResult result;
-  state_->folder = FolderStream::Open(parts.folder_text, result.error);
+  result.error = state_->folder.Open(parts.folder);
   if (!state_->folder.is_open()) return result;
   state_->name_pattern = parts.name_pattern;
   state_->mask = attribute_mask;

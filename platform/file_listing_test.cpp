@@ -78,7 +78,7 @@ TEST_F(WinksFolder, PatternEndingInBackslashListsEveryEntry) {
 }
 
 TEST_F(WinksFolder, FolderPathMatchesWhateverItsLetterCase) {
-  std::string upper = folder_.Text("WINKS3/") + "*.DAT";
+  const std::string upper = SubFolder(folder_.Folder(), "WINKS3").host + "*.DAT";
   EXPECT_EQ(ListAll(upper, 0), (Names{"X.DAT", "normal.dat"}));
 }
 
@@ -95,8 +95,7 @@ TEST(FileListing, EmptyFolderExistsMissingOneListsNothing) {
   for (const std::string& pattern :
        {folder.Text("missing/"), folder.Text("missing/") + "*.dat",
         folder.Text("missing/deeper/") + "*.dat",
-        folder.Text("plain.txt/") + "*.dat",  // a file where a folder should be
-        std::string(255, ' ') + "\\Microsoft\\MSN Messenger\\999494\\"}) {
+        folder.Text("plain.txt/") + "*.dat"}) {  // a file where a folder should be
     const ListResult first = listing.ListFirst(pattern, kAttributeDirectory);
     EXPECT_EQ(first.name, "") << pattern;
     EXPECT_FALSE(first.error) << pattern << ": " << first.error.message();

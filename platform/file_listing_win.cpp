@@ -31,15 +31,13 @@ ListResult FileListing::ListFirst(std::string_view pattern, unsigned attribute_m
 }
 
 ListResult FileListing::ListNext() {
-  WIN32_FIND_DATAW entry;
-  std::error_code error;
-  while (state_->search.Next(entry, error)) {
+  while (const WIN32_FIND_DATAW* entry = state_->search.Next()) {
     // Listed only when each of its hidden, system and folder attributes is admitted.
-    if ((entry.dwFileAttributes & kMaskedAttributes & ~state_->mask) == 0) {
-      return {Narrow(entry.cFileName), {}};
+    if ((entry->dwFileAttributes & kMaskedAttributes & ~state_->mask) == 0) {
+      return {Narrow(entry->cFileName), {}};
     }
   }
-  return {std::string(), error};
+  return {std::string(), state_->search.error()};
 }
 
 }  // namespace kestrova

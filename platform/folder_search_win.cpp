@@ -16,14 +16,15 @@ std::error_code LastError() {
 
 std::error_code FolderSearch::Open(std::string_view pattern) {
   Close();
+  error_.clear();
   const PatternParts parts = SplitPattern(pattern);
-  folder_ = parts.folder_text;
+  folder_ = parts.folder;
   name_pattern_ = parts.name_pattern;
   // The system is asked for every entry and the names are matched here, on the long name:
   // its own matching also tries each file's 8.3 alias, so "*.dat" would take "x.data" through
   // "X~1.DAT", and it gives '<', '>' and '"' meanings of their own.
   const std::wstring query = Widen(folder_) + L"*";
-  handle_ = FindFirstFileW(query.c_str(), &pending_);
+  handle_ = FindFirstFileW(query.c_str(), &entry_);
   if (handle_ != INVALID_HANDLE_VALUE) {
     has_pending_ = true;
     return {};
@@ -39,25 +40,23 @@ std::error_code FolderSearch::Open(std::string_view pattern) {
   return LastError();
 }
 
-bool FolderSearch::Next(WIN32_FIND_DATAW& entry, std::error_code& error) {
-  error.clear();
-  while (Advance(entry, error)) {
-    if (name_pattern_.empty() || WildcardMatch(name_pattern_, Narrow(entry.cFileName))) {
-      return true;
+const WIN32_FIND_DATAW* FolderSearch::Next() {
+  while (Advance()) {
+    if (name_pattern_.empty() || WildcardMatch(name_pattern_, Narrow(entry_.cFileName))) {
+      return &entry_;
     }
   }
-  return false;
+  return nullptr;
 }
 
-bool FolderSearch::Advance(WIN32_FIND_DATAW& entry, std::error_code& error) {
+bool FolderSearch::Advance() {
   if (handle_ == INVALID_HANDLE_VALUE) return false;
   if (has_pending_) {
     has_pending_ = false;
-    entry = pending_;
     return true;
   }
-  if (FindNextFileW(handle_, &entry)) return true;
-  if (GetLastError() != ERROR_NO_MORE_FILES) error = LastError();
+  if (FindNextFileW(handle_, &entry_)) return true;
+  if (GetLastError() != ERROR_NO_MORE_FILES) error_ = LastError();
   Close();
   return false;
 }

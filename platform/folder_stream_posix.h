@@ -18,23 +18,25 @@ class FolderStream {
   FolderStream(FolderStream&& other) noexcept;
   FolderStream& operator=(FolderStream&& other) noexcept;
 
-  // Opens the folder named by backslash text, following symbolic links on the way and in its
-  // own place. A folder that does not exist (or a component that is a file, a dangling link,
-  // or text that names no drive) leaves the stream closed without an error.
-  static FolderStream Open(std::string_view folder_text, std::error_code& error);
+  // Opens the real folder `host_folder`, following symbolic links on the way and in its own
+  // place. A folder that does not exist (or a component that is a file, or a dangling link)
+  // leaves the stream closed without an error.
+  std::error_code Open(std::string_view host_folder);
 
   bool is_open() const { return dir_ != nullptr; }
   int fd() const { return ::dirfd(dir_); }
   // The folder's real path, ending with '/'.
   const std::string& host_path() const { return host_path_; }
 
-  // The next entry other than "." and ".."; nullptr at the end, with `error` set when the
-  // folder could not be read to its end.
-  const dirent* Next(std::error_code& error);
+  // The next entry other than "." and ".."; nullptr at the end.
+  const dirent* Next();
+  // Why the folder could not be read to its end; clear while it could.
+  const std::error_code& error() const { return error_; }
 
  private:
   DIR* dir_ = nullptr;
   std::string host_path_;
+  std::error_code error_;
 };
 
 enum class EntryKind { kFile, kFolder, kGone };
@@ -43,9 +45,5 @@ enum class EntryKind { kFile, kFolder, kGone };
 // is a file). Costs a stat only when readdir does not say the type, or for a link. kGone when
 // the entry has vanished since it was read.
 EntryKind KindOf(int folder_fd, const dirent& entry);
-
-// The DOS attributes that Wine keeps for a file in its user.DOSATTRIB extended attribute; 0
-// when it has none or the file system keeps no such attributes.
-unsigned DosAttributes(const std::string& path);
 
 }  // namespace kestrova

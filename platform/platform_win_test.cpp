@@ -74,12 +74,9 @@ TEST(Win32Deletion, AReadOnlyFileThatStillCannotGoIsReportedAndKeptAsItWas) {
   const DWORD attributes = GetFileAttributesW(held.c_str());
   CloseHandle(handle);
 
-  EXPECT_EQ(report.deleted, 2);
-  EXPECT_EQ(report.failed, 1);
-  EXPECT_EQ(report.first_failed_path, folder.Text("Winks3/") + "m.dat");
-  EXPECT_EQ(report.first_error, std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
-      << report.first_error.message();
-  EXPECT_FALSE(report.listing_error);
+  EXPECT_EQ(report.failed_path, folder.Text("Winks3/") + "m.dat");
+  EXPECT_EQ(report.error, std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
+      << report.error.message();
   ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
             static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
@@ -94,13 +91,13 @@ TEST(Win32AppDataFolder, WritesThePathAndItsNulGrowingASmallBuffer) {
   const std::string path = Narrow(expected);
 
   std::string buffer(255, ' ');
-  WriteAppDataBuffer(AppDataFolder(nullptr), buffer);
+  WriteAppDataBuffer(AppDataFolder(nullptr, {}), buffer);
   ASSERT_EQ(buffer.size(), 255u);
   EXPECT_EQ(buffer.substr(0, path.size() + 1), path + '\0');
   EXPECT_EQ(buffer.substr(path.size() + 1), std::string(255 - path.size() - 1, ' '));
 
   std::string small = "ab";
-  WriteAppDataBuffer(AppDataFolder(nullptr), small);
+  WriteAppDataBuffer(AppDataFolder(nullptr, {}), small);
   EXPECT_EQ(small, path + '\0');
 }
 

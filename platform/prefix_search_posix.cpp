@@ -13,7 +13,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/wine_prefix_posix.h"
+#include "platform/home_folder_posix.h"
 
 namespace kestrova {
 namespace {

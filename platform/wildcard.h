@@ -11,10 +11,10 @@ namespace kestrova {
 // "*a*a*a*b", which backtrack exponentially in naive matchers.
 bool WildcardMatch(std::string_view pattern, std::string_view name);
 
-// A listing pattern cut at its last backslash (or slash): the folder text, separator
-// included, and the name pattern after it, empty for a pattern that ends in a separator.
+// A listing pattern cut at its last backslash or slash: the folder, separator included, and
+// the name pattern after it, empty for a pattern that ends in a separator.
 struct PatternParts {
-  std::string_view folder_text;
+  std::string_view folder;
   std::string_view name_pattern;
 };
 PatternParts SplitPattern(std::string_view pattern);

@@ -11,7 +11,6 @@
 
 #include "platform/ascii.h"
 #include "platform/wildcard.h"
-#include "platform/wine_prefix_posix.h"
 
 namespace kestrova {
 namespace {
@@ -41,10 +40,21 @@ std::optional<std::string> FindIgnoringCase(const std::string& folder, std::stri
 
 }  // namespace
 
-std::optional<std::string> HostPath(std::string_view windows_path) {
+std::string EntryPath(const std::string& folder, std::string_view name) {
+  std::string exact = JoinPath(folder, name);
+  struct stat info;
+  if (::lstat(exact.c_str(), &info) != 0 && errno == ENOENT) {
+    if (const std::optional<std::string> other = FindIgnoringCase(folder, name)) {
+      return JoinPath(folder, *other);
+    }
+  }
+  return exact;
+}
+
+std::optional<std::string> HostPath(std::string_view prefix, std::string_view windows_path) {
   const auto is_separator = [](char c) { return c == '\\' || c == '/'; };
-  if (windows_path.size() < 3 || !g_ascii_isalpha(windows_path[0]) || windows_path[1] != ':' ||
-      !is_separator(windows_path[2]) ||
+  if (prefix.empty() || windows_path.size() < 3 || !g_ascii_isalpha(windows_path[0]) ||
+      windows_path[1] != ':' || !is_separator(windows_path[2]) ||
       windows_path.find('\0') != std::string_view::npos) {
     return std::nullopt;
   }
@@ -64,28 +74,14 @@ std::optional<std::string> HostPath(std::string_view windows_path) {
     components.push_back(component);
   }
 
-  const std::string prefix = PrefixInUse();
-  if (prefix.empty()) return std::nullopt;
   const std::string drive =
-      JoinPath(prefix, std::string("dosdevices/") + AsciiLower(windows_path[0]) + ":");
+      JoinPath(std::string(prefix), std::string("dosdevices/") + AsciiLower(windows_path[0]) + ":");
   std::error_code error;
   const std::filesystem::path root = std::filesystem::canonical(drive, error);
   if (error) return std::nullopt;
 
   std::string path = root.string();
-  bool exists = true;  // once a component is missing, nothing below it can be found
-  for (const std::string_view component : components) {
-    std::string exact = JoinPath(path, component);
-    struct stat info;
-    if (exists && ::lstat(exact.c_str(), &info) != 0 && errno == ENOENT) {
-      if (const std::optional<std::string> other = FindIgnoringCase(path, component)) {
-        path = JoinPath(path, *other);
-        continue;
-      }
-      exists = false;
-    }
-    path = std::move(exact);
-  }
+  for (const std::string_view component : components) path = EntryPath(path, component);
   if (is_separator(windows_path.back()) && path.back() != '/') path += '/';
   return path;
 }

@@ -7,13 +7,15 @@
 
 namespace kestrova {
 
-// The real path of a Windows drive path in the current prefix: "X:\a\b" goes through the
-// prefix's dosdevices/x: link (normally ../drive_c; z: is "/"). Each component that does not
-// exist with its exact spelling is matched against the folder's entries regardless of letter
-// case, and keeps its spelling when nothing matches. "." and ".." are resolved in the text, as
-// Windows does, never above the drive's root; '/' separates like '\'. A trailing separator is
-// kept. nullopt for text that is not "X:" followed by a separator (such as a run of spaces),
-// for a component holding '*' or '?', and for a drive the prefix has no entry for.
-std::optional<std::string> HostPath(std::string_view windows_path);
+// The real path of a Windows drive path in `prefix`: "X:\a\b" goes through the prefix's
+// dosdevices/x: link (z: is normally "/"), each component found as EntryPath finds it; "." and
+// ".." are resolved in the text, never above the drive's root, and '/' separates like '\'. A
+// trailing separator is kept. nullopt for text that is not "X:" and a separator (a run of
+// spaces, say), for a component holding '*' or '?', and for a drive the prefix lacks.
+std::optional<std::string> HostPath(std::string_view prefix, std::string_view windows_path);
+
+// The path of `name` in the real folder `folder`: its own spelling when that exists, else an
+// entry that differs only in letter case (Wine's names ignore case), else `name` as given.
+std::string EntryPath(const std::string& folder, std::string_view name);
 
 }  // namespace kestrova

@@ -1,4 +1,5 @@
-// HostPath: Windows drive paths mapped through a prefix's dosdevices links.
+// HostPath and the folders built on it: Windows drive paths mapped through a prefix's
+// dosdevices links.
 #include "platform/wine_drives_posix.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "testing/scoped_environment_posix.h"
+#include "platform/folder_path.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {
@@ -15,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-using testing::ScopedEnvironment;
 using testing::TestFolder;
 
 // A prefix of its own: c: to drive_c, d: to a folder that is not there, z: to the root.
@@ -30,12 +30,12 @@ class HostPathTest : public ::testing::Test {
     fs::create_directory_symlink(folder_.path() / "absent",
                                  folder_.path() / "prefix/dosdevices/d:");
     fs::create_directory_symlink("/", folder_.path() / "prefix/dosdevices/z:");
-    prefix_.emplace("WINEPREFIX", (folder_.path() / "prefix").c_str());
+    prefix_ = (folder_.path() / "prefix").string();
     drive_c_ = fs::canonical(folder_.path() / "prefix/drive_c").string();
   }
 
   TestFolder folder_;
-  std::optional<ScopedEnvironment> prefix_;
+  std::string prefix_;
   std::string drive_c_;
 };
 
@@ -57,10 +57,10 @@ TEST_F(HostPathTest, MapsDrivePathsThroughDosdevices) {
       {"C:\\dup", "/dup"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(HostPath(c.windows), drive_c_ + c.host) << c.windows;
+    EXPECT_EQ(HostPath(prefix_, c.windows), drive_c_ + c.host) << c.windows;
   }
-  EXPECT_EQ(HostPath("Z:\\tmp\\"), "/tmp/");
-  EXPECT_EQ(HostPath("z:\\"), "/");
+  EXPECT_EQ(HostPath(prefix_, "Z:\\tmp\\"), "/tmp/");
+  EXPECT_EQ(HostPath(prefix_, "z:\\"), "/");
 }
 
 TEST_F(HostPathTest, RefusesWhatIsNoDrivePath) {
@@ -79,8 +79,20 @@ TEST_F(HostPathTest, RefusesWhatIsNoDrivePath) {
       "C:\\users\0\\..\\x"s,
   };
   for (const std::string& text : not_drive_paths) {
-    EXPECT_EQ(HostPath(text), std::nullopt) << text;
+    EXPECT_EQ(HostPath(prefix_, text), std::nullopt) << text;
   }
+  EXPECT_EQ(HostPath("", "C:\\users"), std::nullopt) << "no prefix";
+}
+
+// A sub-folder is found whatever its letter case, as Wine finds it; one that is not there
+// keeps the name asked for.
+TEST_F(HostPathTest, SubFoldersIgnoreLetterCase) {
+  const FolderPath users = FolderIn(prefix_, "C:\\users\\");
+  const FolderPath alice = SubFolder(users, "ALICE");
+  EXPECT_EQ(alice.text, "C:\\users\\ALICE\\");
+  EXPECT_EQ(alice.host, drive_c_ + "/users/Alice/");
+  EXPECT_EQ(SubFolder(alice, "Winks3").host, drive_c_ + "/users/Alice/Winks3/");
+  EXPECT_EQ(SubFolder(FolderIn(prefix_, "   \\"), "Winks3").host, "") << "no folder, no host";
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Real temporary folders for tests, and the backslash text that the platform layer takes for
-// a path inside them.
+// Real temporary folders for tests, and the paths that the file services take for the files
+// inside them.
 #pragma once
 
 #include <filesystem>
@@ -7,24 +7,29 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/folder_path.h"
+
 namespace kestrova::testing {
 
-// A fresh folder under the system's temporary folder, removed with everything in it when the
-// object goes. On Linux it also makes the process's Wine prefix (WINEPREFIX) a throwaway one
-// in which drive Z: is the root of the file system, as in a stock prefix.
+// A fresh folder, removed with everything in it when the object goes: `path` (made anew, with
+// the folders above it), or when none is given one under the system's temporary folder.
 class TestFolder {
  public:
-  TestFolder();
+  explicit TestFolder(std::filesystem::path path = {});
   ~TestFolder();
   TestFolder(const TestFolder&) = delete;
   TestFolder& operator=(const TestFolder&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
 
-  // The backslash text of `relative` inside the folder, with a trailing backslash when
-  // `relative` is empty or ends with '/': "Z:\tmp\kestrova-1\Winks3\" on Linux,
+  // `relative` inside the folder as the file services take it, with a trailing separator when
+  // `relative` is empty or ends with '/': "/tmp/kestrova-1/Winks3/" on Linux,
   // "C:\users\me\Temp\kestrova-1\Winks3\" on Windows.
   std::string Text(std::string_view relative = {}) const;
+
+  // The folder `relative` (empty: the test folder itself) as the program names it; on Linux
+  // its text is the drive path through Z:, as in a stock Wine prefix.
+  FolderPath Folder(std::string_view relative = {}) const;
 
   // Creates a file (and the folders above it) holding `contents`.
   void WriteFile(std::string_view relative, std::string_view contents = "x") const;

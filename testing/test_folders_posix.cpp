@@ -1,12 +1,12 @@
-// Test folders on Linux, inside a throwaway Wine prefix whose drive Z: is the root.
+// Test folders on Linux.
 #include "testing/test_folders.h"
 
 #include <sys/xattr.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <random>
+#include <utility>
 
 #include "platform/file_attributes.h"
 
@@ -21,27 +21,6 @@ fs::path UniqueTempFolder(std::string_view stem) {
                          (std::string(stem) + "-" + std::to_string(random() % 100000000));
     if (fs::create_directory(candidate)) return candidate;
   }
-}
-
-// One prefix for the whole test program: dosdevices/z: points at "/". Its path lives on the
-// heap and is never destroyed, so the exit handler still finds it after static destructors.
-const fs::path* test_prefix = nullptr;
-
-void RemoveTestPrefix() {
-  std::error_code ignored;
-  fs::remove_all(*test_prefix, ignored);
-}
-
-void EnsureTestPrefix() {
-  if (test_prefix != nullptr) return;
-  const fs::path made = UniqueTempFolder("kestrova-prefix");
-  fs::create_directories(made / "dosdevices");
-  fs::create_directories(made / "drive_c");
-  fs::create_directory_symlink("/", made / "dosdevices" / "z:");
-  fs::create_directory_symlink("../drive_c", made / "dosdevices" / "c:");
-  setenv("WINEPREFIX", made.c_str(), 1);
-  test_prefix = new fs::path(made);
-  std::atexit(RemoveTestPrefix);
 }
 
 // Gives the owner full rights on every folder below `root`, so that a test that took them
@@ -60,9 +39,13 @@ void RestoreFolderRights(const fs::path& root) {
 
 }  // namespace
 
-TestFolder::TestFolder() {
-  EnsureTestPrefix();
-  path_ = UniqueTempFolder("kestrova-test");
+TestFolder::TestFolder(fs::path path) : path_(std::move(path)) {
+  if (path_.empty()) {
+    path_ = UniqueTempFolder("kestrova-test");
+  } else {
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
 }
 
 TestFolder::~TestFolder() {
@@ -72,12 +55,19 @@ TestFolder::~TestFolder() {
 }
 
 std::string TestFolder::Text(std::string_view relative) const {
-  std::string text = "Z:" + (path_ / relative).string();
-  if (relative.empty()) text += '/';
+  std::string text = (path_ / relative).string();
+  if (text.back() != '/' && relative.empty()) text += '/';
+  return text;
+}
+
+FolderPath TestFolder::Folder(std::string_view relative) const {
+  std::string host = Text(relative);
+  if (host.back() != '/') host += '/';
+  std::string text = "Z:" + host;
   for (char& c : text) {
     if (c == '/') c = '\\';
   }
-  return text;
+  return {std::move(text), std::move(host)};
 }
 
 void TestFolder::WriteFile(std::string_view relative, std::string_view contents) const {

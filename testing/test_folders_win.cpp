@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <random>
+#include <utility>
 
 #include "platform/wide_text_win.h"
 
@@ -27,7 +28,13 @@ void ClearAttributes(const fs::path& root) {
 
 }  // namespace
 
-TestFolder::TestFolder() {
+TestFolder::TestFolder(fs::path path) : path_(std::move(path)) {
+  if (!path_.empty()) {
+    ClearAttributes(path_);
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+    return;
+  }
   std::random_device random;
   for (;;) {
     path_ = TempFolder() / (L"kestrova-test-" + std::to_wstring(random() % 100000000));
@@ -46,6 +53,12 @@ std::string TestFolder::Text(std::string_view relative) const {
   std::string text = Narrow(full.make_preferred().native());
   if ((relative.empty() || relative.back() == '/') && text.back() != '\\') text += '\\';
   return text;
+}
+
+FolderPath TestFolder::Folder(std::string_view relative) const {
+  std::string text = Text(relative);
+  if (text.back() != '\\') text += '\\';
+  return FolderIn({}, std::move(text));
 }
 
 void TestFolder::WriteFile(std::string_view relative, std::string_view contents) const {

@@ -1,17 +1,15 @@
 // The main window's behaviour: the Delete Winks command, the link and the close.
 #include "window/form1.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "platform/app_data_places.h"
 #include "window/dialog_layout.h"
 #include "winks/winks_files.h"
 
 namespace kestrova {
 namespace {
-
-constexpr int kErrorStyle = kMbOk + kMbIconError;
-constexpr int kInformationStyle = kMbOk + kMbIconInformation;
 
 // The system's description of a failure, without the line break that some systems end it with.
 std::string Reason(const std::error_code& error) {
@@ -39,44 +37,63 @@ std::string ConfirmationText(int shown) {
 }
 
 void Form1::Form_Load(NativeWindow window) {
-  folders_.LoadMessengerPath(window);
-  const std::string& problem = folders_.PlaceProblem();
-  if (!problem.empty()) boxes_.ShowMessage(problem, kErrorStyle);
+  window_ = window;
+  places_.Load(named_place_);
+  const std::vector<std::string> places = places_.List();
+  messenger_ = MessengerFolder(window_, places.empty() ? std::string() : places.front());
+  if (!places_.Problem().empty()) boxes_.ShowMessage(places_.Problem(), kErrorStyle);
 }
 
 void Form1::Command1_Click(std::string_view txtEmail) {
-  std::error_code lookup_error;
-  if (!folders_.FindAccountFolder(txtEmail, lookup_error)) {
-    if (lookup_error) {
-      ShowFailure("The MSN Messenger folder could not be read.", sMessengerPath(),
-                  lookup_error);
+  const std::vector<std::string> searched = places_.List();
+  const AccountSearch search = FindAccountFolders(txtEmail, searched, window_);
+  if (search.found.empty()) {
+    if (search.error) {
+      ShowFailure("The MSN Messenger folder could not be read.", search.unreadable.host,
+                  search.error);
     } else {
-      boxes_.ShowMessage(NotFoundText(folders_.SearchedPlacesNote()), kErrorStyle);
+      boxes_.ShowMessage(NotFoundText(places_.SearchedNote(searched)), kErrorStyle);
     }
     return;
   }
 
-  const CountResult counted = FileCountPl(WinksPattern(sAccountPath()), true, true);
-  if (counted.error) {
-    ShowFailure("The Winks folder could not be read.", WinksFolder(sAccountPath()),
-                counted.error);
-    return;
+  // The first place whose Winks are there to delete, else the first that has the account. The
+  // number offered is one less than the files found, and a lone file counts as none.
+  const AccountFolder* chosen = nullptr;
+  FolderPath winks;
+  int shown = 0;
+  for (const AccountFolder& found : search.found) {
+    FolderPath folder = WinksFolder(found.account);
+    const CountResult counted = FileCountPl(WinksPattern(folder), true, true);
+    if (counted.error) {
+      ShowFailure("The Winks folder could not be read.", folder.host, counted.error);
+      return;
+    }
+    if (chosen == nullptr || counted.count - 1 >= 1) {
+      chosen = &found;
+      winks = std::move(folder);
+      shown = counted.count - 1;
+      if (shown >= 1) break;
+    }
   }
-  // The number offered is one less than the files found, and a lone file counts as none.
-  const int shown = counted.count - 1;
+  messenger_ = chosen->messenger;
+  account_ = chosen->account;
   if (shown < 1) {
     boxes_.ShowMessage(kNoWinks, kErrorStyle);
     return;
   }
-  if (boxes_.ShowMessage(ConfirmationText(shown), kConfirmStyle) != kIdYes) return;
+  // Where a place has a name of its own (a Wine prefix), the user sees which folder goes.
+  std::string question = ConfirmationText(shown);
+  if (!chosen->place.empty()) question += "\r\n\r\n" + winks.host;
+  if (boxes_.ShowMessage(question, kConfirmStyle) != kIdYes) return;
 
   // Success is what the disk shows afterwards, never only what the delete said.
-  const WinksLeft left = DeleteWinks(sAccountPath());
-  if (left.error) {
-    ShowFailure("The Winks could not be deleted.", WinksFolder(sAccountPath()), left.error);
-  } else if (left.count > 0) {
+  const WinksLeft left = DeleteWinks(winks);
+  if (left.count > 0) {
     ShowFailure(std::to_string(left.count) + " of the Winks could not be deleted. The first:",
-                left.first_path, left.reason);
+                left.first_path, left.error);
+  } else if (left.error) {
+    ShowFailure("The Winks could not be deleted.", winks.host, left.error);
   } else {
     boxes_.ShowMessage(kWinksDeleted, kInformationStyle);
   }
@@ -103,7 +120,7 @@ void Form1::ShowFailure(std::string_view what, std::string_view path,
                         const std::error_code& error) {
   std::string text(what);
   text += "\r\n";
-  text += PathForUser(path);
+  text += path;
   text += "\r\n";
   text += Reason(error);
   boxes_.ShowMessage(text, kErrorStyle);

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include <optional>
+
 #include "account/account_folders.h"
+#include "platform/app_data_places.h"
 #include "platform/message_box.h"
 #include "platform/native_window.h"
 #include "platform/program_launch.h"
@@ -19,6 +22,8 @@ inline constexpr std::string_view kAccountNotFound =
 inline constexpr std::string_view kNoWinks = "No Winks exist for this user!";
 inline constexpr std::string_view kWinksDeleted =
     "Winks deleted!\r\nYou should now restart MSN Messenger.";
+inline constexpr int kErrorStyle = kMbOk + kMbIconError;
+inline constexpr int kInformationStyle = kMbOk + kMbIconInformation;
 inline constexpr int kConfirmStyle = kMbYesNo + kMbIconWarning + kMbDefButton2;
 
 // The confirmation text for `shown` Winks.
@@ -33,22 +38,21 @@ class Form1 {
       : boxes_(boxes), launch_(std::move(launch)) {}
 
   // The place named on the command line (Linux's --prefix), to be set before Load.
-  void NamePlace(std::string place) { folders_.NamePlace(std::move(place)); }
-  // Makes `messenger_path` the one Messenger data folder searched, in place of Load's.
-  void UseMessengerPath(std::string messenger_path) {
-    folders_.UseMessengerPath(std::move(messenger_path));
-  }
+  void NamePlace(std::string place) { named_place_ = std::move(place); }
 
-  // The Messenger data folder, and the account folder of the last sign-in name found.
-  const std::string& sMessengerPath() const { return folders_.sMessengerPath(); }
-  const std::string& sAccountPath() const { return folders_.sAccountPath(); }
+  // The Messenger data folder, and the account folder of the last sign-in name found: at Load
+  // the first place's Messenger data folder, after a lookup that found the account the place
+  // it acted on. Both end with a backslash.
+  const std::string& sMessengerPath() const { return messenger_.text; }
+  const std::string& sAccountPath() const { return account_.text; }
 
   // Load: finds the Messenger data folder before the window is first shown, and says so in
   // an error box when a place named at start cannot be searched.
   void Form_Load(NativeWindow window);
-  // The Delete Winks command for the sign-in name typed in txtEmail. Each run ends with one
-  // message box, except when the user declines the confirmation; a platform failure is shown
-  // in an error box and the window carries on.
+  // The Delete Winks command for the sign-in name typed in txtEmail. It acts on the first
+  // place whose account has Winks to delete, else on the first that holds the account. Each
+  // run ends with one message box, except when the user declines the confirmation; a platform
+  // failure is shown in an error box and the window carries on.
   void Command1_Click(std::string_view txtEmail);
   // The link: opens the web site, and says so in an error box when it cannot.
   void Label10_Click();
@@ -66,7 +70,11 @@ class Form1 {
 
   MessageBoxes& boxes_;
   Launcher launch_;
-  AccountFolders folders_;
+  NativeWindow window_ = nullptr;
+  std::optional<std::string> named_place_;
+  AppDataPlaces places_;
+  FolderPath messenger_;
+  FolderPath account_;
   bool unloaded_ = false;
 };
 

@@ -1,6 +1,7 @@
 // Counting and removing an account's Winks.
 #include "winks/winks_files.h"
 
+#include "platform/file_deletion.h"
 #include "platform/file_listing.h"
 
 namespace kestrova {
@@ -39,14 +40,12 @@ std::error_code ForEachListed(std::string_view pattern, unsigned mask, Visit vis
 
 std::error_code WinkStillThere() { return std::error_code(1, winks_error_category); }
 
-std::string WinksFolder(std::string_view sAccountPath) {
-  std::string folder(sAccountPath);
-  folder += kWinksFolder;
-  return folder;
+FolderPath WinksFolder(const FolderPath& sAccountPath) {
+  return SubFolder(sAccountPath, kWinksFolder);
 }
 
-std::string WinksPattern(std::string_view sAccountPath) {
-  return WinksFolder(sAccountPath) + std::string(kWinksNames);
+std::string WinksPattern(const FolderPath& winks_folder) {
+  return winks_folder.host + std::string(kWinksNames);
 }
 
 CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
@@ -57,29 +56,30 @@ CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
   return result;
 }
 
-WinksLeft DeleteWinks(std::string_view sAccountPath) {
-  const std::string pattern = WinksPattern(sAccountPath);
+WinksLeft DeleteWinks(const FolderPath& winks_folder) {
+  const std::string pattern = WinksPattern(winks_folder);
   const DeleteReport report = DeleteMatching(pattern);
 
   // The system's word is not enough: Wine's DeleteFileW says yes to a file that stays.
   WinksLeft left;
-  const std::string folder = WinksFolder(sAccountPath);
-  bool first_refused_is_left = false;
+  bool refused_is_left = false;
   const std::error_code listing_error =
       ForEachListed(pattern, MaskOf(true, true), [&](const std::string& name) {
-        std::string path = folder + name;
-        if (report.failed > 0 && path == report.first_failed_path) first_refused_is_left = true;
+        std::string path = winks_folder.host + name;
+        if (path == report.failed_path) refused_is_left = true;
         if (left.count++ == 0) left.first_path = std::move(path);
       });
-  left.error = report.listing_error ? report.listing_error : listing_error;
+  const std::error_code folder_error =
+      report.error && report.failed_path.empty() ? report.error : listing_error;
+  if (folder_error) return {0, {}, folder_error};
   if (left.count == 0) return left;
-  // The file that the system refused first is named with its refusal; otherwise the first
-  // one listed, with the one reason that holds for all of them.
-  if (first_refused_is_left) {
-    left.first_path = report.first_failed_path;
-    left.reason = report.first_error;
+  // The file that the system refused is named with its refusal; otherwise the first one
+  // listed, with the one reason that holds for all of them.
+  if (refused_is_left) {
+    left.first_path = report.failed_path;
+    left.error = report.error;
   } else {
-    left.reason = WinkStillThere();
+    left.error = WinkStillThere();
   }
   return left;
 }

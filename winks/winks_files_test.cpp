@@ -11,7 +11,10 @@ namespace {
 using testing::TestFolder;
 
 TEST(WinksPattern, IsTheAccountFolderThenWinks3ThenDat) {
-  EXPECT_EQ(WinksPattern("C:\\x\\999494\\"), "C:\\x\\999494\\Winks3\\*.dat");
+  TestFolder account;
+  const FolderPath winks = WinksFolder(account.Folder());
+  EXPECT_EQ(winks.text, account.Folder().text + "Winks3\\");
+  EXPECT_EQ(WinksPattern(winks), account.Text("Winks3/") + "*.dat");
 }
 
 TEST(FileCountPl, HiddenAndSystemFilesCountOnlyWhenAdmitted) {
@@ -23,7 +26,7 @@ TEST(FileCountPl, HiddenAndSystemFilesCountOnlyWhenAdmitted) {
       !account.SetAttributes("Winks3/c.dat", kAttributeSystem)) {
     GTEST_SKIP() << "this file system keeps no hidden or system attributes";
   }
-  const std::string pattern = WinksPattern(account.Text());
+  const std::string pattern = WinksPattern(WinksFolder(account.Folder()));
   const struct {
     bool hidden, system;
     int count;
@@ -41,17 +44,17 @@ TEST(FileCountPl, CountsOnlyMatchingFilesNeverFolders) {
   account.WriteFile("Winks3/TWO.DAT");
   account.WriteFile("Winks3/notes.txt");
   account.MakeFolder("Winks3/folder.dat");
-  EXPECT_EQ(FileCountPl(WinksPattern(account.Text()), true, true).count, 2);
+  EXPECT_EQ(FileCountPl(WinksPattern(WinksFolder(account.Folder())), true, true).count, 2);
 }
 
 TEST(FileCountPl, AMissingOrEmptyFolderCountsNothing) {
   TestFolder account;
-  const CountResult missing = FileCountPl(WinksPattern(account.Text()), true, true);
+  const CountResult missing = FileCountPl(WinksPattern(WinksFolder(account.Folder())), true, true);
   EXPECT_EQ(missing.count, 0);
   EXPECT_FALSE(missing.error);
 
   account.MakeFolder("Winks3");
-  EXPECT_EQ(FileCountPl(WinksPattern(account.Text()), true, true).count, 0);
+  EXPECT_EQ(FileCountPl(WinksPattern(WinksFolder(account.Folder())), true, true).count, 0);
 }
 
 TEST(DeleteWinks, RemovesEveryMatchingFileAndNothingElse) {
@@ -63,7 +66,7 @@ TEST(DeleteWinks, RemovesEveryMatchingFileAndNothingElse) {
   account.WriteFile("other.dat");
   const bool attributes = account.SetAttributes("Winks3/b.dat", kAttributeHidden | kAttributeSystem);
 
-  const WinksLeft left = DeleteWinks(account.Text());
+  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder()));
   EXPECT_FALSE(left.error);
   EXPECT_EQ(left.count, 0);
   EXPECT_FALSE(account.Exists("Winks3/a.dat"));
@@ -71,7 +74,7 @@ TEST(DeleteWinks, RemovesEveryMatchingFileAndNothingElse) {
   EXPECT_TRUE(account.Exists("Winks3/keep.txt"));
   EXPECT_TRUE(account.Exists("Winks3/sub.dat/inner.dat"));
   EXPECT_TRUE(account.Exists("other.dat"));
-  EXPECT_EQ(FileCountPl(WinksPattern(account.Text()), true, true).count, 0);
+  EXPECT_EQ(FileCountPl(WinksPattern(WinksFolder(account.Folder())), true, true).count, 0);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ import pyatspi
 from Xlib import X, XK, display, error, protocol
 from Xlib.ext import xtest
 
-from box_texts import NOT_FOUND
+from box_texts import NOT_FOUND, confirmation
 
 REPO = Path(__file__).resolve().parents[2]
 DEFAULT_TIMEOUT = 10.0
@@ -741,6 +741,12 @@ class KestrovaTestCase(unittest.TestCase):
         """Presses Delete Winks and reads the box that comes up."""
         app.press_delete()
         return app.read_box()
+
+    def confirmation(self, shown, sign_in_name, prefix=None):
+        """The confirmation of a press that acts on the account of `sign_in_name` in this
+        test's prefix (or `prefix`): the question, then the real Winks folder it deletes in."""
+        account = os.path.realpath((prefix or self.prefix).account_folder(sign_in_name))
+        return f"{confirmation(shown)}\n\n{account}/Winks3/"
 
     def not_found(self, prefix=None):
         """The not-found box's text after a search of this test's prefix (or `prefix`) alone."""

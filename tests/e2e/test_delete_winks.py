@@ -2,7 +2,7 @@
 
 import unittest
 
-from box_texts import DELETED, NO_WINKS, confirmation
+from box_texts import DELETED, NO_WINKS
 from kestrova_e2e import KestrovaTestCase
 
 NAME = "someone@example.com"
@@ -69,7 +69,7 @@ class DeleteWinksTest(KestrovaTestCase):
         app = self.start()
         box = self.press_and_read(app)
         # Five Winks: a normal one, hidden, system, both, and one hidden by its dot name.
-        self.assertEqual(box.text, confirmation(4))
+        self.assertEqual(box.text, self.confirmation(4, NAME))
         app.answer("No")
 
     def test_no_deletes_nothing_and_says_nothing(self):
@@ -77,7 +77,7 @@ class DeleteWinksTest(KestrovaTestCase):
         before = self.prefix.listing()
         app = self.start()
         box = self.press_and_read(app)
-        self.assertEqual((box.title, box.text, box.icon), ("Kestrova", confirmation(2), "Warning"))
+        self.assertEqual((box.title, box.text, box.icon), ("Kestrova", self.confirmation(2, NAME), "Warning"))
         self.assertEqual(box.buttons, ["Yes", "No"])
         self.assertEqual(box.default, "No")
         app.answer("No")
@@ -125,7 +125,7 @@ class DeleteWinksTest(KestrovaTestCase):
 
         app = self.start()
         box = self.press_and_read(app)
-        self.assertEqual(box.text, confirmation(3))
+        self.assertEqual(box.text, self.confirmation(3, NAME))
         app.answer("Yes")
         box = app.read_box()
         self.assertEqual((box.title, box.text, box.icon, box.buttons),
@@ -147,7 +147,7 @@ class DeleteWinksTest(KestrovaTestCase):
         # Letter case of the typed name does not matter.
         app.type_name(NAME.upper())
         box = self.press_and_read(app)
-        self.assertEqual(box.text, confirmation(1))
+        self.assertEqual(box.text, self.confirmation(1, NAME))
         app.answer("Yes")
         self.assertEqual(app.read_box().text, DELETED)
         app.answer("OK")

@@ -9,7 +9,7 @@ import subprocess
 import unittest
 from pathlib import Path
 
-from box_texts import DELETED, NO_WINKS, confirmation
+from box_texts import DELETED, NO_WINKS
 from kestrova_e2e import KestrovaTestCase, set_immutable, wait_for
 
 NAME = "someone@example.com"
@@ -42,7 +42,7 @@ class FaultsTest(KestrovaTestCase):
         before = self.prefix.listing()
 
         app = self.start()
-        self.assertEqual(self.press_and_read(app).text, confirmation(3))
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(3, NAME))
         app.answer("Yes")
         box = app.read_box()
         self.assertEqual((box.icon, box.buttons), ("Error", ["OK"]))
@@ -63,7 +63,7 @@ class FaultsTest(KestrovaTestCase):
         winks = self.prefix.add_winks(NAME, ["a.dat", "b.dat", "c.dat", "keep.txt"])
         before = self.prefix.listing()
         app = self.start()
-        self.assertEqual(self.press_and_read(app).text, confirmation(2))
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(2, NAME))
         # While the box is up one Wink goes, two come, and a non-Wink comes.
         (winks / "a.dat").unlink()
         for name in ["new.dat", "NEW2.DAT", "new.txt"]:
@@ -84,7 +84,7 @@ class FaultsTest(KestrovaTestCase):
                                                      ["a.dat", "b.dat", "c.dat", "keep.txt"])
         before = self.prefix.listing()
         app = self.start()
-        self.assertEqual(self.press_and_read(app).text, confirmation(2))
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(2, NAME))
         app.answer("Yes")
         self.assertEqual(app.read_box().text, DELETED)
         app.answer("OK")
@@ -100,7 +100,7 @@ class FaultsTest(KestrovaTestCase):
         before = self.prefix.listing()
 
         app = self.start()
-        self.assertEqual(self.press_and_read(app).text, confirmation(2))
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(2, NAME))
         app.answer("Yes")
         box = app.read_box()
         self.assertEqual((box.icon, box.buttons), ("Error", ["OK"]))
@@ -125,7 +125,7 @@ class FaultsTest(KestrovaTestCase):
         os.symlink(target, winks / "link.dat")
         before = self.prefix.listing()
         app = self.start()
-        self.assertEqual(self.press_and_read(app).text, confirmation(2))
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(2, NAME))
         app.answer("Yes")
         self.assertEqual(app.read_box().text, DELETED)
         app.answer("OK")
@@ -150,7 +150,7 @@ class FaultsTest(KestrovaTestCase):
         for label, name in names.items():
             with self.subTest(label):
                 self.type_long_name(app, name)
-                self.assertEqual(self.press_and_read(app).text, confirmation(2))
+                self.assertEqual(self.press_and_read(app).text, self.confirmation(2, name))
                 app.answer("No")
                 # One character more is another account, which is not there.
                 self.type_long_name(app, name + "x")
@@ -176,7 +176,7 @@ class FaultsTest(KestrovaTestCase):
         winks = self.prefix.add_winks(NAME, names + ["keep.txt"])
         before = self.prefix.listing()
         app = self.start()
-        self.assertEqual(self.press_and_read(app).text, confirmation(39999))
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(39999, NAME))
         app.answer("Yes")
         self.assertEqual(app.read_box(timeout=60).text, DELETED)
         app.answer("OK")
@@ -187,7 +187,7 @@ class FaultsTest(KestrovaTestCase):
         before = self.prefix.listing()
         app = self.start()
         for _ in range(25):
-            self.assertEqual(self.press_and_read(app).text, confirmation(2))
+            self.assertEqual(self.press_and_read(app).text, self.confirmation(2, NAME))
             app.answer("No")
         self.assertEqual(self.prefix.listing(), before)
         for name in ["a.dat", "b.dat", "c.dat"]:
@@ -208,7 +208,7 @@ class FaultsTest(KestrovaTestCase):
             b"Explorer\\\\Shell Folders]\n\"AppData\"=\"C:\\\\users\\\\cut")
         before = self.prefix.listing()
         app = self.start()
-        self.assertEqual(self.press_and_read(app).text, confirmation(1))
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(1, NAME))
         app.answer("Yes")
         self.assertEqual(app.read_box().text, DELETED)
         app.answer("OK")
@@ -233,7 +233,7 @@ class FaultsTest(KestrovaTestCase):
             box = app.read_box()
             self.assertEqual((box.icon, box.buttons), ("Error", ["OK"]))
             app.answer("OK")
-        self.assertEqual(self.press_and_read(app).text, confirmation(1))
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(1, NAME))
         app.answer("Yes")
         self.assertEqual(app.read_box().text, DELETED)
         app.answer("OK")

@@ -3,7 +3,7 @@ finds Messenger in a prefix manager's prefix; `--prefix DIR` names the prefix it
 
 import unittest
 
-from box_texts import DELETED, NOT_FOUND, confirmation
+from box_texts import DELETED, NOT_FOUND
 from kestrova_e2e import App, KestrovaTestCase, Prefix, set_immutable
 
 NAME = "someone@example.com"
@@ -33,11 +33,31 @@ class PrefixSearchTest(KestrovaTestCase):
         app = self.start_from_menu()
         app.type_name(NAME)
         app.press_delete()
-        self.assertEqual(app.read_box().text, confirmation(2))
+        self.assertEqual(app.read_box().text, self.confirmation(2, NAME, self.bottle))
         app.answer("Yes")
         self.assertEqual(app.read_box().text, DELETED)
         app.answer("OK")
         self.assertEqual(sorted(path.name for path in winks.iterdir()), ["keep.txt"])
+
+    def home_prefix(self, relative):
+        prefix = Prefix(self.home / relative, self.build.account_number)
+        (prefix.root / "system.reg").write_text("WINE REGISTRY Version 2\n")
+        return prefix
+
+    def test_each_press_deletes_in_the_first_prefix_that_still_has_winks(self):
+        dot_wine = self.home_prefix(".wine")
+        play_on_linux = self.home_prefix(".PlayOnLinux/wineprefix/MSN")
+        first = dot_wine.add_winks(NAME, ["a.dat", "b.dat", "c.dat"])
+        second = play_on_linux.add_winks(NAME, ["a.dat", "b.dat", "c.dat", "d.dat", "e.dat"])
+        app = self.start_from_menu()
+        app.type_name(NAME)
+        for prefix, shown, winks in ((dot_wine, 2, first), (play_on_linux, 4, second)):
+            app.press_delete()
+            self.assertEqual(app.read_box().text, self.confirmation(shown, NAME, prefix))
+            app.answer("Yes")
+            self.assertEqual(app.read_box().text, DELETED)
+            app.answer("OK")
+            self.assertEqual(list(winks.iterdir()), [])
 
     def test_not_found_names_the_prefixes_searched_and_error_boxes_real_folders(self):
         app = self.start_from_menu()
@@ -54,7 +74,7 @@ class PrefixSearchTest(KestrovaTestCase):
             self.skipTest("this file system or user cannot set the immutable flag (chattr +i)")
         self.addCleanup(set_immutable, winks / "c.dat", False)
         app.press_delete()
-        self.assertEqual(app.read_box().text, confirmation(2))
+        self.assertEqual(app.read_box().text, self.confirmation(2, NAME, self.bottle))
         app.answer("Yes")
         box = app.read_box()
         self.assertIn(f"\n{winks / 'c.dat'}\n", box.text)
@@ -69,7 +89,7 @@ class PrefixSearchTest(KestrovaTestCase):
         app = self.start_from_menu(arguments=["--prefix", str(named.root)])
         app.type_name(NAME)
         app.press_delete()
-        self.assertEqual(app.read_box().text, confirmation(3))
+        self.assertEqual(app.read_box().text, self.confirmation(3, NAME, named))
         app.answer("No")
 
     def test_a_missing_prefix_on_the_command_line_is_reported_and_the_window_still_opens(self):

@@ -10,7 +10,7 @@
 
 #include "account/account_number.h"
 #include "testing/scoped_environment_posix.h"
-#include "tests/faults/account_fixture.h"
+#include "tests/faults/account_snapshot.h"
 
 namespace kestrova::faults {
 namespace {
@@ -102,7 +102,8 @@ TEST_P(AppDataLookupTest, FallsBackOrSaysNotFound) {
   EXPECT_EQ(form.sMessengerPath().find('\0'), std::string::npos);
   if (c.found) {
     ASSERT_EQ(boxes.shown.size(), 2u) << form.sMessengerPath();
-    EXPECT_EQ(boxes.shown[0].text, ConfirmationText(2));
+    EXPECT_EQ(boxes.shown[0].text, ConfirmationText(2) + "\r\n\r\n" +
+                                       fs::canonical(folder.path() / winks).string() + "/");
     EXPECT_EQ(boxes.shown[1].text, kWinksDeleted);
     EXPECT_EQ(DiffExceptRemoved(before, SnapshotTree(folder.path()),
                                 {winks + "a.dat", winks + "b.dat", winks + "c.dat"}),

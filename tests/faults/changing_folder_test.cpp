@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/linked_folders_posix.h"
-#include "tests/faults/account_fixture.h"
+#include "tests/faults/account_snapshot.h"
 
 namespace kestrova::faults {
 namespace {
@@ -35,7 +35,7 @@ TEST_P(ChangingFolderTest, DeleteTakesWhatMatchesAtYes) {
   account.AddWinks({"a.dat", "b.dat", "c.dat", "d.dat"});
   account.folder.WriteFile(account.winks() + "notes.txt");
   const fs::path winks = account.folder.path() / account.winks();
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
   account.boxes.answer = [&](std::string_view, int style) {
     if (!testing::AsksYesNo(style)) return kIdOk;
     c.change(winks);
@@ -45,15 +45,15 @@ TEST_P(ChangingFolderTest, DeleteTakesWhatMatchesAtYes) {
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(3));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(3));
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
   // Afterwards the folder holds what it held less every Wink, plus what the change made that
   // is not a Wink; nothing else anywhere changed.
-  TreeSnapshot after = account.Snapshot();
+  TreeSnapshot after = Snapshot(account);
   for (const std::string& name : c.added) {
     EXPECT_EQ(after.erase(account.winks() + name), 1u) << "missing: " << name;
   }
-  EXPECT_EQ(DiffExceptRemoved(before, after, account.InWinks(c.gone)), "");
+  EXPECT_EQ(DiffExceptRemoved(before, after, InWinks(account, c.gone)), "");
 }
 
 void Remove(const fs::path& file) { fs::remove(file); }
@@ -102,16 +102,16 @@ TEST(ChangingFolder, Winks3SwappedForALinkTakesTheWinksItLeadsTo) {
     if (!testing::AsksYesNo(style)) return kIdOk;
     testing::SwapFolderForLinkElsewhere(account.folder, account.winks(),
                                         account.account() + "Winks3.old");
-    at_yes = account.Snapshot();
+    at_yes = Snapshot(account);
     return kIdYes;
   };
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(2));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
-  EXPECT_EQ(DiffExceptRemoved(at_yes, account.Snapshot(), {"elsewhere/x.dat", "elsewhere/y.dat"}),
+  EXPECT_EQ(DiffExceptRemoved(at_yes, Snapshot(account), {"elsewhere/x.dat", "elsewhere/y.dat"}),
             "");
 }
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/scoped_environment_posix.h"
-#include "tests/faults/account_fixture.h"
+#include "tests/faults/account_snapshot.h"
 #include "window/dialog_layout.h"
 
 namespace kestrova::faults {
@@ -30,7 +30,7 @@ TEST(LinkLaunch, NoOpenerOnPathGivesAnErrorBoxAndTheWindowCarriesOn) {
   account.Press();
   account.form.Label10_Click();
   ASSERT_EQ(account.boxes.shown.size(), 3u);
-  EXPECT_EQ(account.boxes.shown[1].text, ConfirmationText(1));
+  EXPECT_EQ(account.boxes.shown[1].text, account.Confirmation(1));
   EXPECT_EQ(account.boxes.shown[2].text, account.boxes.shown[0].text);
 }
 

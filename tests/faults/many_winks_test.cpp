@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/faults/account_fixture.h"
+#include "tests/faults/account_snapshot.h"
 
 namespace kestrova::faults {
 namespace {
@@ -25,15 +25,15 @@ TEST(ManyWinks, FortyThousandAreShownAs39999AndAllGo) {
   for (int i = 0; i < 40000; ++i) names.push_back("wink" + std::to_string(i) + ".dat");
   account.AddWinks(names);
   account.folder.WriteFile(account.winks() + "keep.txt");
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(39999));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(39999));
   EXPECT_NE(account.boxes.shown[0].text.find("There are 39999 Winks"), std::string::npos);
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks(names)), "");
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, names)), "");
 }
 
 // Each press gives the same single box, whatever the state, and holds nothing open after it.
@@ -41,25 +41,23 @@ TEST(ManyWinks, RepeatedPressesGiveTheSameAnswer) {
   AccountFixture account;
   account.AddWinks({"a.dat", "b.dat", "c.dat"});
   account.boxes.answer = AnswerNo;
-  const TreeSnapshot before = account.Snapshot();
-  Form1 unknown(account.boxes);
-  unknown.UseMessengerPath(account.folder.Text("Elsewhere/"));
+  const TreeSnapshot before = Snapshot(account);
   const std::size_t descriptors = OpenDescriptors();
 
   constexpr int kPresses = 300;
   for (int i = 0; i < kPresses; ++i) {
-    account.Press();                                 // Winks there, answered No
-    unknown.Command1_Click("someone@example.com");  // no such account
+    account.Press();                                     // Winks there, answered No
+    account.form.Command1_Click("nobody@example.com");  // no such account
   }
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
   fs::rename(account.folder.path() / account.winks(),
              account.folder.path() / account.account() / "Moved");
   for (int i = 0; i < kPresses; ++i) account.Press();  // no Winks folder
 
   ASSERT_EQ(account.boxes.shown.size(), 3u * kPresses);
   for (int i = 0; i < kPresses; ++i) {
-    EXPECT_EQ(account.boxes.shown[2 * i].text, ConfirmationText(2)) << "press " << i;
-    EXPECT_EQ(account.boxes.shown[2 * i + 1].text, kAccountNotFound) << "press " << i;
+    EXPECT_EQ(account.boxes.shown[2 * i].text, account.Confirmation(2)) << "press " << i;
+    EXPECT_EQ(account.boxes.shown[2 * i + 1].text, account.NotFound()) << "press " << i;
     EXPECT_EQ(account.boxes.shown[2 * kPresses + i].text, kNoWinks) << "press " << i;
   }
   EXPECT_EQ(OpenDescriptors(), descriptors);
@@ -72,7 +70,7 @@ TEST(ManyWinks, PressesAfterADeletionFindNoWinks) {
   const std::size_t descriptors = OpenDescriptors();
   for (int i = 0; i < 100; ++i) account.Press();
   ASSERT_EQ(account.boxes.shown.size(), 101u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(1));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(1));
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
   for (std::size_t i = 2; i < account.boxes.shown.size(); ++i) {
     EXPECT_EQ(account.boxes.shown[i].text, kNoWinks) << "press " << i;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "account/account_number.h"
-#include "tests/faults/account_fixture.h"
+#include "tests/faults/account_snapshot.h"
 
 namespace kestrova::faults {
 namespace {
@@ -44,19 +44,19 @@ TEST_P(SignInNameTest, GivesAFolderNumberAndALookup) {
   // The account is there: its Winks are counted and, on No, left alone.
   AccountFixture account(name);
   account.AddWinks({"a.dat", "b.dat", "c.dat"});
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
   account.boxes.answer = AnswerNo;
   account.Press();
   ASSERT_EQ(account.boxes.shown.size(), 1u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(2));
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
-  EXPECT_EQ(account.form.sAccountPath(), account.folder.Text(account.account()));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
+  EXPECT_EQ(account.form.sAccountPath(), account.form.sMessengerPath() + folder_name + "\\");
 
   // The account is gone: the same name is not found.
   fs::remove_all(account.folder.path() / account.account());
   account.Press();
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[1].text, kAccountNotFound);
+  EXPECT_EQ(account.boxes.shown[1].text, account.NotFound());
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -16,7 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/immutable_file_posix.h"
-#include "tests/faults/account_fixture.h"
+#include "tests/faults/account_snapshot.h"
 
 namespace kestrova::faults {
 namespace {
@@ -76,12 +76,12 @@ TEST_P(UndeletableWinkTest, OthersGoAndOneErrorBoxNamesTheFirstFailure) {
       deletable.push_back(name);
     }
   }
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(static_cast<int>(c.winks.size()) - 1));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(static_cast<int>(c.winks.size()) - 1));
   const ShownBox& report = account.boxes.shown[1];
   EXPECT_EQ(report.style, kMbOk + kMbIconError);
   EXPECT_EQ(report.text.rfind(std::to_string(c.locked.size()) + " of the Winks could not be "
@@ -98,7 +98,7 @@ TEST_P(UndeletableWinkTest, OthersGoAndOneErrorBoxNamesTheFirstFailure) {
   EXPECT_TRUE(names_a_locked_file) << report.text;
   EXPECT_NE(report.text.find(std::strerror(EPERM)), std::string::npos) << report.text;
 
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks(deletable)), "");
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, deletable)), "");
 
   // The window carries on: the next press sees only what is left.
   account.boxes.answer = AnswerNo;
@@ -106,7 +106,7 @@ TEST_P(UndeletableWinkTest, OthersGoAndOneErrorBoxNamesTheFirstFailure) {
   ASSERT_EQ(account.boxes.shown.size(), 3u);
   const int left = static_cast<int>(c.locked.size()) - 1;
   EXPECT_EQ(account.boxes.shown[2].text,
-            left < 1 ? std::string(kNoWinks) : ConfirmationText(left));
+            left < 1 ? std::string(kNoWinks) : account.Confirmation(left));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -160,7 +160,7 @@ TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
   const fs::path winks = account.folder.path() / account.winks();
   fs::permissions(winks, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                   fs::perm_options::remove);
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   std::vector<ShownBox> shown;
   if (geteuid() == 0) {
@@ -169,11 +169,11 @@ TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
     account.Press();
     shown = account.boxes.shown;
   }
-  const TreeSnapshot after = account.Snapshot();
+  const TreeSnapshot after = Snapshot(account);
   fs::permissions(winks, fs::perms::owner_write, fs::perm_options::add);
 
   ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0].text, ConfirmationText(2));
+  EXPECT_EQ(shown[0].text, account.Confirmation(2));
   EXPECT_EQ(shown[1].style, kMbOk + kMbIconError);
   EXPECT_EQ(shown[1].text.rfind("3 of the Winks could not be deleted", 0), 0u) << shown[1].text;
   EXPECT_NE(shown[1].text.find(std::strerror(EACCES)), std::string::npos) << shown[1].text;
@@ -184,14 +184,14 @@ TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
 TEST(UndeletableWink, ReadOnlyMountFailsEveryWinkAndSaysSo) {
   AccountFixture account;
   account.AddWinks({"a.dat", "b.dat", "c.dat", "keep.txt"});
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
   ReadOnlyMount read_only(account.folder.path() / account.winks());
   if (!read_only.set()) GTEST_SKIP() << "mounting needs root (mount --bind, remount ro)";
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(2));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
   const ShownBox& report = account.boxes.shown[1];
   EXPECT_EQ(report.style, kMbOk + kMbIconError);
   EXPECT_EQ(report.text.rfind("3 of the Winks could not be deleted. The first:\r\n" +
@@ -199,13 +199,13 @@ TEST(UndeletableWink, ReadOnlyMountFailsEveryWinkAndSaysSo) {
             0u)
       << report.text;
   EXPECT_NE(report.text.find(std::strerror(EROFS)), std::string::npos) << report.text;
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
 
   // The window carries on, and still offers them all.
   account.boxes.answer = AnswerNo;
   account.Press();
   ASSERT_EQ(account.boxes.shown.size(), 3u);
-  EXPECT_EQ(account.boxes.shown[2].text, ConfirmationText(2));
+  EXPECT_EQ(account.boxes.shown[2].text, account.Confirmation(2));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "testing/linked_folders_posix.h"
-#include "tests/faults/account_fixture.h"
+#include "tests/faults/account_snapshot.h"
 
 namespace kestrova::faults {
 namespace {
@@ -23,27 +23,27 @@ TEST(WinksFolderShape, AWinks3FileMeansNoWinks) {
   AccountFixture account;
   account.folder.WriteFile(account.account() + "Winks3", "not a folder");
   account.folder.WriteFile(account.account() + "Winks3.dat");
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 1u);
   EXPECT_EQ(account.boxes.shown[0].text, kNoWinks);
   EXPECT_EQ(account.boxes.shown[0].style, kMbOk + kMbIconError);
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
 }
 
 TEST(WinksFolderShape, AnAccountFolderThatIsAFileIsNotFound) {
   AccountFixture account;
   fs::remove(account.folder.path() / account.account());
   account.folder.WriteFile(account.account().substr(0, account.account().size() - 1));
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 1u);
-  EXPECT_EQ(account.boxes.shown[0].text, kAccountNotFound);
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), {}), "");
+  EXPECT_EQ(account.boxes.shown[0].text, account.NotFound());
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
 }
 
 // A Winks3 that is a link to a folder elsewhere (the Winks moved to another disk and linked
@@ -53,14 +53,14 @@ TEST(WinksFolderShape, AWinks3LinkToAnotherFolderIsFollowed) {
   AccountFixture account;
   testing::LinkFolderElsewhere(account.folder, account.winks(),
                                {"a.dat", "b.dat", "c.dat", "keep.txt"});
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(2));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(),
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account),
                               {"elsewhere/a.dat", "elsewhere/b.dat", "elsewhere/c.dat"}),
             "");
 }
@@ -72,14 +72,14 @@ TEST(WinksFolderShape, OnlyDatFilesCountAndGo) {
   AccountFixture account;
   account.AddWinks({"x.data", "x.dat2", "x.DAT", ".x.dat", "xdat", "x.dat.bak"});
   account.folder.WriteFile(account.winks() + "x.dat/inner.dat");
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(1));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(1));
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks({"x.DAT", ".x.dat"})),
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, {"x.DAT", ".x.dat"})),
             "");
 }
 
@@ -94,14 +94,14 @@ TEST(WinksFolderShape, OddFileNamesAndKindsCountAndGo) {
   const fs::path fifo = account.folder.path() / account.winks() / "fifo.dat";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0) << std::strerror(errno);
   account.folder.WriteFile(account.winks() + "\xff\xfe.da");
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(4));
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(4));
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks(winks)), "");
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, winks)), "");
 }
 
 // A "*.dat" link among two real Winks. A link to a file counts as a Wink and only the link
@@ -126,21 +126,21 @@ TEST_P(DatLinkTest, TheLinkGoesAsAWinkAndItsTargetStays) {
   account.folder.WriteFile("elsewhere/folder.dat/inside.dat", "keep me too");
   fs::create_symlink(account.folder.path() / c.target,
                      account.folder.path() / account.winks() / "link.dat");
-  const TreeSnapshot before = account.Snapshot();
+  const TreeSnapshot before = Snapshot(account);
 
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  const bool counted = account.boxes.shown[0].text == ConfirmationText(2);
+  const bool counted = account.boxes.shown[0].text == account.Confirmation(2);
   if (c.must_count) {
     EXPECT_TRUE(counted) << account.boxes.shown[0].text;
   } else if (!counted) {
-    EXPECT_EQ(account.boxes.shown[0].text, ConfirmationText(1));
+    EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(1));
   }
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
   std::vector<std::string> gone = {"a.dat", "b.dat"};
   if (counted) gone.push_back("link.dat");
-  EXPECT_EQ(DiffExceptRemoved(before, account.Snapshot(), account.InWinks(gone)), "");
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, gone)), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -60,7 +60,8 @@ double TimeKestrova(const std::string& folder, int count) {
   const kestrova::CountResult counted = kestrova::FileCountPl(pattern, true, true);
   const kestrova::DeleteReport report = kestrova::DeleteMatching(pattern);
   const double elapsed = Now() - start;
-  if (counted.count != count || report.deleted != count || !report.Complete()) {
+  if (counted.count != count || report.error ||
+      kestrova::FileCountPl(pattern, true, true).count != 0) {
     Fail("Kestrova's count or delete went wrong", folder);
   }
   return elapsed;

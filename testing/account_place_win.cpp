@@ -1,0 +1,20 @@
+// The account fixture on Windows: the account folder itself, in the user's application data.
+#include <filesystem>
+
+#include "account/account_number.h"
+#include "platform/app_data_folder.h"
+#include "platform/wide_text_win.h"
+#include "testing/account_place.h"
+
+namespace kestrova::testing {
+
+AccountPlace PlaceOfAccount(std::string_view sign_in_name) {
+  const std::filesystem::path app_data(Widen(AppDataFolder(nullptr, {}).value_or(".")));
+  return {app_data / L"Microsoft" / L"MSN Messenger" /
+              Widen(AccountFolderName(CalcMSNID(sign_in_name))),
+          "", false};
+}
+
+std::shared_ptr<void> PointProgramAt(const TestFolder& /*folder*/) { return nullptr; }
+
+}  // namespace kestrova::testing

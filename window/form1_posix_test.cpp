@@ -1,0 +1,157 @@
+// The Delete Winks command over the Wine prefixes of a fake home: which prefix a press acts on,
+// and what the boxes say of the prefixes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "testing/scoped_environment_posix.h"
+#include "testing/scripted_boxes.h"
+#include "testing/test_folders.h"
+#include "testing/wine_prefix_posix.h"
+#include "window/form1.h"
+
+namespace kestrova {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AccountInPrefix;
+using testing::ScopedEnvironment;
+
+constexpr char kName[] = "ana@example.com";
+constexpr char kPlayOnLinux[] = ".PlayOnLinux/wineprefix/MSN";
+
+class PrefixRuleTest : public ::testing::Test {
+ protected:
+  // Makes a prefix in the home whose account holds `files` Winks3 files (none: no account).
+  std::string Prefix(const std::string& relative, int files) {
+    const std::string prefix = testing::MakeWinePrefix(home_, relative);
+    if (files >= 0) home_.MakeFolder(relative + "/" + AccountInPrefix(kName) + "Winks3");
+    for (int i = 0; i < files; ++i) {
+      home_.WriteFile(relative + "/" + WinksIn(relative) + std::to_string(i) + ".dat");
+    }
+    return prefix;
+  }
+  static std::string WinksIn(const std::string& /*relative*/) {
+    return AccountInPrefix(kName) + "Winks3/";
+  }
+  std::string WinksHost(const std::string& relative) const {
+    return fs::canonical(home_.path() / relative / WinksIn(relative)).string() + "/";
+  }
+  int WinksLeft(const std::string& relative) const {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(home_.path() / relative / WinksIn(relative))) {
+      count += entry.is_regular_file();
+    }
+    return count;
+  }
+  void Load() { form_.Form_Load(nullptr); }
+  void Press() { form_.Command1_Click(kName); }
+
+  testing::TestFolder home_;
+  ScopedEnvironment home_variable_{"HOME", home_.path().c_str()};
+  ScopedEnvironment wine_prefix_{"WINEPREFIX", nullptr};
+  ScopedEnvironment data_home_{"XDG_DATA_HOME", nullptr};
+  ScopedEnvironment config_home_{"XDG_CONFIG_HOME", nullptr};
+  testing::ScriptedBoxes boxes_;
+  Form1 form_{boxes_};
+};
+
+// The account in ~/.wine and in a PlayOnLinux prefix: each press deletes in the first prefix
+// that still has Winks, and its confirmation says where.
+TEST_F(PrefixRuleTest, EachPressActsOnTheFirstPrefixWithWinks) {
+  Prefix(".wine", 3);
+  Prefix(kPlayOnLinux, 5);
+  Load();
+  for (const std::string& relative : {std::string(".wine"), std::string(kPlayOnLinux)}) {
+    boxes_.shown.clear();
+    const std::string winks = WinksHost(relative);
+    Press();
+    ASSERT_EQ(boxes_.shown.size(), 2u) << relative;
+    EXPECT_EQ(boxes_.shown[0].text,
+              ConfirmationText(relative == ".wine" ? 2 : 4) + "\r\n\r\n" + winks);
+    EXPECT_EQ(boxes_.shown[1].text, kWinksDeleted);
+    EXPECT_EQ(WinksLeft(relative), 0);
+  }
+  boxes_.shown.clear();
+  Press();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, kNoWinks);
+}
+
+TEST_F(PrefixRuleTest, APrefixWithALoneWinkIsPassedBy) {
+  Prefix(".wine", 1);
+  Prefix(".cxoffice/Messenger", -1);  // no account there
+  Prefix(kPlayOnLinux, 2);
+  Load();
+  boxes_.answers = {kIdNo};
+  Press();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, ConfirmationText(1) + "\r\n\r\n" + WinksHost(kPlayOnLinux));
+}
+
+// When no prefix has Winks to delete, the first that holds the account answers for them all.
+TEST_F(PrefixRuleTest, WithoutWinksAnywhereTheFirstHolderSaysSo) {
+  Prefix(".wine", -1);
+  Prefix(".local/share/bottles/bottles/one", 1);
+  Prefix(kPlayOnLinux, 0);
+  Load();
+  Press();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, kNoWinks);
+  EXPECT_EQ(WinksLeft(".local/share/bottles/bottles/one"), 1);
+}
+
+// A prefix named on the command line, or in WINEPREFIX, is the only one searched.
+TEST_F(PrefixRuleTest, ANamedPrefixIsTheOnlyOneSearched) {
+  Prefix(".wine", 4);
+  const std::string named = Prefix("named", 0);
+  for (const bool by_option : {true, false}) {
+    boxes_.shown.clear();
+    Form1 form(boxes_);
+    std::optional<ScopedEnvironment> variable;
+    if (by_option) {
+      form.NamePlace(named);
+    } else {
+      variable.emplace("WINEPREFIX", named.c_str());
+    }
+    form.Form_Load(nullptr);
+    form.Command1_Click(kName);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, kNoWinks) << (by_option ? "--prefix" : "WINEPREFIX");
+  }
+  EXPECT_EQ(WinksLeft(".wine"), 4);
+}
+
+// The not-found box names up to ten prefixes searched, then how many more there were.
+TEST_F(PrefixRuleTest, NotFoundNamesTenPrefixesAtMost) {
+  struct Case {
+    int prefixes;
+    const char* tail;
+  };
+  const Case cases[] = {{0, ""}, {5, ""}, {10, ""}, {11, "\r\nand 1 more"}, {13, "\r\nand 3 more"}};
+  std::vector<std::string> made;
+  Load();
+  for (const Case& c : cases) {
+    // Made while the window is open: each press searches anew.
+    while (static_cast<int>(made.size()) < c.prefixes) {
+      made.push_back(Prefix(".PlayOnLinux/wineprefix/p" + std::to_string(made.size() + 10), -1));
+    }
+    boxes_.shown.clear();
+    Press();
+    std::string expected = std::string(kAccountNotFound) + "\r\n\r\n";
+    if (c.prefixes == 0) {
+      expected += "No Wine prefix was found.";
+    } else {
+      expected += "Wine prefixes searched:";
+      for (int i = 0; i < c.prefixes && i < 10; ++i) expected += "\r\n" + made[i];
+      expected += c.tail;
+    }
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    EXPECT_EQ(boxes_.shown[0].text, expected) << c.prefixes << " prefixes";
+  }
+}
+
+}  // namespace
+}  // namespace kestrova

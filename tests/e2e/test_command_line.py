@@ -28,12 +28,14 @@ def option_names(page):
 
 class CommandLineTest(KestrovaTestCase):
 
-    def run_program(self, arguments, screen=None):
+    def run_program(self, arguments, screen=None, locale=None):
         """Runs the program to its end, on `screen` or with no display at all."""
         environment = {name: value for name, value in os.environ.items()
                        if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
         if screen is not None:
             environment["DISPLAY"] = screen.name
+        if locale is not None:
+            environment["LC_ALL"] = locale
         environment["WINEPREFIX"] = str(self.prefix.root)
         return subprocess.run([str(self.build.program)] + arguments, env=environment,
                               capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
@@ -61,6 +63,20 @@ class CommandLineTest(KestrovaTestCase):
                     self.assertEqual(option in names, lists_gtk, option)
         self.assertIn("  --prefix=DIR             Search only the Wine prefix DIR for MSN "
                       "Messenger's data\n", self.run_program(["--help"]).stdout)
+
+    def test_the_readme_and_the_man_page_list_the_options_as_the_help_prints_them(self):
+        page = self.run_program(["--help"], locale="C.UTF-8").stdout
+        readme = (REPO / "README.md").read_text(encoding="utf-8")
+        shown = re.search(r"`kestrova --help`\s+needs no display and prints:\n\n```text\n(.*?)```",
+                          readme, re.DOTALL)
+        self.assertIsNotNone(shown, "no --help block in the README")
+        self.assertEqual(shown.group(1).rstrip("\n"), page.rstrip("\n"))
+
+        man = (REPO / "debian" / "kestrova.1").read_text(encoding="utf-8").replace("\\-", "-")
+        lines = man.split(".SH OPTIONS\n")[1].split("\n.SH ")[0].splitlines()
+        in_man = [re.search(r"--[a-z-]+", lines[i + 1]).group(0)
+                  for i, line in enumerate(lines) if line == ".TP"]
+        self.assertEqual(in_man, [name.split("=")[0] for name in option_names(page)])
 
     def test_version_needs_no_display(self):
         done = self.run_program(["--version"])

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -101,27 +102,27 @@ TEST(Win32AppDataFolder, WritesThePathAndItsNulGrowingASmallBuffer) {
   EXPECT_EQ(small, path + '\0');
 }
 
-TEST(Win32Launch, StartsTheProgramWithItsArgumentsAndGivesItsId) {
+TEST(Win32Launch, StartsTheProgramWithItsArguments) {
   TestFolder folder;
   const std::string marker = folder.Text("launched.txt");
   const LaunchResult launched =
       LaunchCommand("cmd.exe /c echo started> \"" + marker + "\"", SW_HIDE);
   ASSERT_FALSE(launched.error) << launched.error.message();
-  ASSERT_GT(launched.task_id, 0);
 
-  // The id is the started process's: wait for it to end through that id.
-  const HANDLE process =
-      OpenProcess(SYNCHRONIZE, FALSE, static_cast<DWORD>(launched.task_id));
-  ASSERT_NE(process, nullptr);
-  EXPECT_EQ(WaitForSingleObject(process, 20000), WAIT_OBJECT_0);
-  CloseHandle(process);
-  EXPECT_TRUE(folder.Exists("launched.txt"));
+  // Nothing tells when the program ends: wait (generously, for a loaded machine) for its word.
+  const auto written = [&] {
+    std::ifstream file(folder.path() / "launched.txt");
+    std::string word;
+    return static_cast<bool>(file >> word) && word == "started";
+  };
+  const DWORD give_up = GetTickCount() + 20000;
+  while (!written() && GetTickCount() < give_up) Sleep(10);
+  EXPECT_TRUE(written());
 }
 
 TEST(Win32Launch, AMissingProgramIsAnError) {
   const LaunchResult launched = LaunchCommand("kestrova-no-such-program.exe x", SW_SHOW);
   EXPECT_EQ(launched.error, std::error_code(ERROR_FILE_NOT_FOUND, std::system_category()));
-  EXPECT_EQ(launched.task_id, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Starting another program from a command line, without waiting for it.
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <system_error>
 
@@ -10,13 +11,19 @@ namespace kestrova {
 inline constexpr int kShowMaximized = 3;
 
 struct LaunchResult {
-  long long task_id = 0;  // the started process's id
   std::error_code error;
 };
 
+// Told why a program that did start has ended unsuccessfully.
+using LaunchFailed = std::function<void(std::error_code)>;
+
 // Starts the program named by the command line's first word with the rest of the line as its
 // one argument, never through a shell, and returns at once. "explorer.exe" names the desktop's
-// opener of web addresses and files where the system has no program of that name.
-LaunchResult LaunchCommand(std::string_view command_line, int window_style);
+// opener of web addresses and files where the system has no program of that name. Where the
+// way the program ends tells whether it did its work (Linux), `on_failure`, when given, is
+// called from the program's main loop if it ends unsuccessfully; a start that fails is only
+// the result's error.
+LaunchResult LaunchCommand(std::string_view command_line, int window_style,
+                           LaunchFailed on_failure = {});
 
 }  // namespace kestrova

@@ -1,14 +1,14 @@
-// Starting a program on Linux: posix_spawnp with an argument vector (no shell), and a
-// detached thread that reaps the child so that it never lingers as a zombie.
+// Starting a program on Linux: posix_spawnp with an argument vector (no shell), and a GLib
+// child watch that reaps the child from the main loop and learns how it ended.
 #include "platform/program_launch.h"
 
+#include <glib.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
-#include <cerrno>
 #include <string>
-#include <thread>
+#include <utility>
 
 #include "platform/ascii.h"
 
@@ -20,6 +20,72 @@ namespace {
 // The desktop's opener of web addresses and files stands in for the Windows shell.
 constexpr std::string_view kShellProgram = "explorer.exe";
 constexpr char kOpener[] = "xdg-open";
+
+// How a started program ended unsuccessfully. The first four are xdg-open's own exit statuses;
+// any other program's non-zero status is only kFailed.
+enum class Ending {
+  kBadArguments = 1,
+  kFileNotFound = 2,
+  kNoProgram = 3,
+  kActionFailed = 4,
+  kFailed,
+  kKilled,
+};
+
+class EndingCategory : public std::error_category {
+ public:
+  const char* name() const noexcept override { return "program ending"; }
+  std::string message(int value) const override {
+    switch (static_cast<Ending>(value)) {
+      case Ending::kBadArguments:
+        return "xdg-open refused its arguments";
+      case Ending::kFileNotFound:
+        return "xdg-open found no such file";
+      case Ending::kNoProgram:
+        return "xdg-open found no program to open it";
+      case Ending::kActionFailed:
+        return "The program that xdg-open started to open it failed";
+      case Ending::kKilled:
+        return "The program was ended by a signal";
+      case Ending::kFailed:
+        break;
+    }
+    return "The program ended with a failure status";
+  }
+};
+
+const std::error_category& EndingCategoryOf() {
+  static const EndingCategory category;
+  return category;
+}
+
+// What a wait status says of the program's end: nothing when it succeeded.
+std::error_code ErrorOfEnding(int wait_status, bool is_opener) {
+  Ending ending = Ending::kFailed;
+  if (WIFEXITED(wait_status)) {
+    const int status = WEXITSTATUS(wait_status);
+    if (status == 0) return {};
+    if (is_opener && status <= static_cast<int>(Ending::kActionFailed)) {
+      ending = static_cast<Ending>(status);
+    }
+  } else if (WIFSIGNALED(wait_status)) {
+    ending = Ending::kKilled;
+  }
+  return std::error_code(static_cast<int>(ending), EndingCategoryOf());
+}
+
+struct Watch {
+  bool is_opener;
+  LaunchFailed on_failure;
+};
+
+void OnEnded(GPid /*pid*/, gint wait_status, gpointer data) {
+  const Watch& watch = *static_cast<const Watch*>(data);
+  if (!watch.on_failure) return;
+  if (const std::error_code error = ErrorOfEnding(wait_status, watch.is_opener)) {
+    watch.on_failure(error);
+  }
+}
 
 // The child starts with no blocked signals and default handlers, whatever the toolkit set up.
 struct SpawnAttributes {
@@ -39,17 +105,16 @@ struct SpawnAttributes {
 
 }  // namespace
 
-LaunchResult LaunchCommand(std::string_view command_line, int /*window_style*/) {
+LaunchResult LaunchCommand(std::string_view command_line, int /*window_style*/,
+                           LaunchFailed on_failure) {
   // Window styles mean nothing to a Linux program; the browser picks its own size.
-  LaunchResult result;
   const std::size_t space = command_line.find(' ');
   std::string program(command_line.substr(0, space));
   std::string argument(space == std::string_view::npos ? std::string_view()
                                                        : command_line.substr(space + 1));
   // An argument vector ends each string at a NUL, which would silently change the command.
   if (program.empty() || command_line.find('\0') != std::string_view::npos) {
-    result.error = std::make_error_code(std::errc::invalid_argument);
-    return result;
+    return {std::make_error_code(std::errc::invalid_argument)};
   }
   if (EqualsIgnoringAsciiCase(program, kShellProgram)) program = kOpener;
 
@@ -58,21 +123,13 @@ LaunchResult LaunchCommand(std::string_view command_line, int /*window_style*/) 
   pid_t pid = 0;
   const int failure =
       posix_spawnp(&pid, program.c_str(), nullptr, &spawn.attributes, argv, environ);
-  if (failure != 0) {
-    result.error = std::error_code(failure, std::generic_category());
-    return result;
-  }
-  try {
-    std::thread([pid] {
-      int status = 0;
-      while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-      }
-    }).detach();
-  } catch (const std::system_error&) {
-    // No thread to spare: the program still runs, and is reaped when Kestrova exits.
-  }
-  result.task_id = pid;
-  return result;
+  if (failure != 0) return {std::error_code(failure, std::generic_category())};
+  // The watch also reaps the child, so that it never lingers as a zombie; one still running
+  // when the main loop stops is left to the system once Kestrova has exited.
+  g_child_watch_add_full(G_PRIORITY_DEFAULT, pid, OnEnded,
+                         new Watch{program == kOpener, std::move(on_failure)},
+                         [](gpointer watch) { delete static_cast<Watch*>(watch); });
+  return {};
 }
 
 }  // namespace kestrova

@@ -1,6 +1,8 @@
-// LaunchCommand on Linux, against a stand-in xdg-open that records what it was given.
+// LaunchCommand on Linux, against stand-in programs first on PATH: an xdg-open that records
+// what it was given, and programs that end as each test says.
 #include "platform/program_launch.h"
 
+#include <glib.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -34,18 +36,50 @@ bool WaitUntil(const std::function<bool()>& done) {
   return true;
 }
 
-// A folder first on PATH with an xdg-open that waits for a gate file, then writes the number
-// of its arguments and each argument, NUL-terminated, to a record file.
-class FakeOpener : public ::testing::Test {
+// Runs the default main context, as the window's main loop does, until `done` holds or a
+// generous limit for a loaded machine passes; whether `done` holds.
+bool IterateUntil(const std::function<bool()>& done) {
+  bool late = false;
+  const guint limit = g_timeout_add_seconds(
+      30,
+      [](gpointer late) -> gboolean {
+        *static_cast<bool*>(late) = true;
+        return G_SOURCE_REMOVE;
+      },
+      &late);
+  while (!done() && !late) g_main_context_iteration(nullptr, TRUE);
+  if (!late) g_source_remove(limit);
+  return done();
+}
+
+// A test folder whose bin/ is first on PATH, for stand-in programs.
+class StandIns : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_.WriteFile("bin/xdg-open",
-                      "#!/bin/sh\n"
-                      "while [ ! -e \"$KESTROVA_TEST_GATE\" ]; do sleep 0.01; done\n"
-                      "printf '%s\\0' \"$#\" \"$@\" > \"$KESTROVA_TEST_RECORD.part\"\n"
-                      "mv \"$KESTROVA_TEST_RECORD.part\" \"$KESTROVA_TEST_RECORD\"\n");
-    fs::permissions(folder_.path() / "bin/xdg-open", fs::perms::owner_all);
+    folder_.MakeFolder("bin");
     path_.emplace("PATH", (folder_.path() / "bin").string().append(":/usr/bin:/bin").c_str());
+  }
+
+  void AddProgram(const std::string& name, std::string_view script) const {
+    folder_.WriteFile("bin/" + name, script);
+    fs::permissions(folder_.path() / "bin" / name, fs::perms::owner_all);
+  }
+
+  TestFolder folder_;
+  std::optional<ScopedEnvironment> path_;
+};
+
+// An xdg-open that waits for a gate file, then writes the number of its arguments and each
+// argument, NUL-terminated, to a record file.
+class FakeOpener : public StandIns {
+ protected:
+  void SetUp() override {
+    StandIns::SetUp();
+    AddProgram("xdg-open",
+               "#!/bin/sh\n"
+               "while [ ! -e \"$KESTROVA_TEST_GATE\" ]; do sleep 0.01; done\n"
+               "printf '%s\\0' \"$#\" \"$@\" > \"$KESTROVA_TEST_RECORD.part\"\n"
+               "mv \"$KESTROVA_TEST_RECORD.part\" \"$KESTROVA_TEST_RECORD\"\n");
     gate_.emplace("KESTROVA_TEST_GATE", (folder_.path() / "gate").c_str());
     record_.emplace("KESTROVA_TEST_RECORD", (folder_.path() / "record").c_str());
   }
@@ -67,8 +101,7 @@ class FakeOpener : public ::testing::Test {
     return arguments;
   }
 
-  TestFolder folder_;
-  std::optional<ScopedEnvironment> path_, gate_, record_;
+  std::optional<ScopedEnvironment> gate_, record_;
 };
 
 TEST_F(FakeOpener, PassesTheRestOfTheLineAsOneUnchangedArgument) {
@@ -91,7 +124,6 @@ TEST_F(FakeOpener, PassesTheRestOfTheLineAsOneUnchangedArgument) {
     fs::remove(folder_.path() / "record");
     const LaunchResult launched = LaunchCommand(c.command_line, kShowMaximized);
     ASSERT_FALSE(launched.error) << c.command_line << ": " << launched.error.message();
-    EXPECT_GT(launched.task_id, 0);
     // The call has returned while the program still waits at its gate.
     EXPECT_FALSE(fs::exists(folder_.path() / "record"));
     OpenGate();
@@ -100,23 +132,92 @@ TEST_F(FakeOpener, PassesTheRestOfTheLineAsOneUnchangedArgument) {
   EXPECT_FALSE(fs::exists(trap)) << "something ran the argument through a shell";
 }
 
-TEST_F(FakeOpener, ReapsTheFinishedProgram) {
-  OpenGate();
-  const LaunchResult launched = LaunchCommand("explorer.exe https://kestrova.example", 3);
+// An xdg-open, and another program, that write their process id to the file "pid" and then
+// end as KESTROVA_TEST_END says: with that exit status, or killed by a signal.
+class EndingPrograms : public StandIns {
+ protected:
+  void SetUp() override {
+    StandIns::SetUp();
+    const std::string script =
+        "#!/bin/sh\n"
+        "echo $$ > \"$KESTROVA_TEST_PID.part\" && mv \"$KESTROVA_TEST_PID.part\" "
+        "\"$KESTROVA_TEST_PID\"\n"
+        "[ \"$KESTROVA_TEST_END\" = signal ] && kill -KILL $$\n"
+        "exit \"$KESTROVA_TEST_END\"\n";
+    AddProgram("xdg-open", script);
+    AddProgram("other-program", script);
+    pid_file_.emplace("KESTROVA_TEST_PID", (folder_.path() / "pid").c_str());
+  }
+
+  // Launches `command_line` with its program to end as `end` says, and gathers what the
+  // failure callback is told.
+  LaunchResult Launch(const std::string& command_line, const char* end) {
+    ScopedEnvironment ending("KESTROVA_TEST_END", end);
+    return LaunchCommand(command_line, kShowMaximized,
+                         [this](std::error_code error) { told_.push_back(error); });
+  }
+
+  std::optional<ScopedEnvironment> pid_file_;
+  std::vector<std::error_code> told_;
+};
+
+TEST_F(EndingPrograms, AnUnsuccessfulEndIsToldFromTheMainLoopWithItsMeaning) {
+  struct Case {
+    std::string command_line;
+    const char* end;
+    std::string told;
+  };
+  const Case cases[] = {
+      {"explorer.exe https://kestrova.example", "3", "xdg-open found no program to open it"},
+      {"explorer.exe https://kestrova.example", "1", "xdg-open refused its arguments"},
+      {"explorer.exe file:///nowhere", "2", "xdg-open found no such file"},
+      {"explorer.exe https://kestrova.example", "4",
+       "The program that xdg-open started to open it failed"},
+      {"explorer.exe https://kestrova.example", "9", "The program ended with a failure status"},
+      {"explorer.exe https://kestrova.example", "signal", "The program was ended by a signal"},
+      // Only xdg-open's statuses have xdg-open's meanings.
+      {"other-program x", "3", "The program ended with a failure status"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command_line + ", ending with " + c.end);
+    told_.clear();
+    const LaunchResult launched = Launch(c.command_line, c.end);
+    ASSERT_FALSE(launched.error) << launched.error.message();
+    EXPECT_TRUE(told_.empty()) << "told before the main loop ran";
+    ASSERT_TRUE(IterateUntil([&] { return !told_.empty(); })) << "never told";
+    ASSERT_EQ(told_.size(), 1u);
+    EXPECT_EQ(told_[0].message(), c.told);
+  }
+}
+
+TEST_F(EndingPrograms, ASuccessfulEndIsReapedAndToldNothing) {
+  const LaunchResult launched = Launch("explorer.exe https://kestrova.example", "0");
   ASSERT_FALSE(launched.error) << launched.error.message();
-  ASSERT_TRUE(Recorded());
-  // Once reaped, the process is gone from /proc; an unreaped one lingers there as a zombie.
-  const fs::path process = "/proc/" + std::to_string(launched.task_id);
-  EXPECT_TRUE(WaitUntil([&] { return !fs::exists(process); })) << "still in " << process;
+  // An unreaped program lingers in /proc as a zombie; the watch reaps it and, in the same
+  // turn of the loop, hears how it ended.
+  std::string process;
+  const bool reaped = IterateUntil([&] {
+    std::ifstream pid(folder_.path() / "pid");
+    if (process.empty() && !std::getline(pid, process)) return false;
+    return !fs::exists("/proc/" + process);
+  });
+  ASSERT_TRUE(reaped) << "never reaped: /proc/" << process;
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+  EXPECT_TRUE(told_.empty()) << told_[0].message();
 }
 
 TEST(LaunchCommand, MissingProgramIsAnError) {
   TestFolder folder;
   folder.MakeFolder("empty");
   ScopedEnvironment path("PATH", (folder.path() / "empty").c_str());
-  const LaunchResult launched = LaunchCommand("explorer.exe https://x.example", 3);
+  bool told = false;
+  const LaunchResult launched =
+      LaunchCommand("explorer.exe https://x.example", 3, [&](std::error_code) { told = true; });
   EXPECT_EQ(launched.error, std::errc::no_such_file_or_directory) << launched.error.message();
-  EXPECT_EQ(launched.task_id, 0);
+  while (g_main_context_iteration(nullptr, FALSE)) {
+  }
+  EXPECT_FALSE(told) << "a start that failed is only the result's error";
 }
 
 TEST(LaunchCommand, RefusesLinesThatAnArgumentVectorWouldChange) {

@@ -9,8 +9,10 @@
 
 namespace kestrova {
 
-LaunchResult LaunchCommand(std::string_view command_line, int window_style) {
-  // CreateProcessW may write into the command line, so it gets a copy of its own.
+LaunchResult LaunchCommand(std::string_view command_line, int window_style,
+                           LaunchFailed /*on_failure*/) {
+  // `on_failure` is never called: explorer.exe's exit code says nothing of whether the page
+  // opened. CreateProcessW may write into the command line, so it gets a copy of its own.
   std::wstring line = Widen(command_line);
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
@@ -19,11 +21,11 @@ LaunchResult LaunchCommand(std::string_view command_line, int window_style) {
   PROCESS_INFORMATION process = {};
   if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                       &startup, &process)) {
-    return {0, std::error_code(static_cast<int>(GetLastError()), std::system_category())};
+    return {std::error_code(static_cast<int>(GetLastError()), std::system_category())};
   }
   CloseHandle(process.hThread);
   CloseHandle(process.hProcess);
-  return {static_cast<long long>(process.dwProcessId), {}};
+  return {};
 }
 
 }  // namespace kestrova

@@ -99,21 +99,28 @@ void Form1::Command1_Click(std::string_view txtEmail) {
   }
 }
 
-void Form1::Label10_Click() { VisitWebsite(true); }
+void Form1::Label10_Click() {
+  // The opener may give up after the window has begun to close; the close stays silent.
+  VisitWebsite([this](std::error_code error) {
+    if (!unloaded_) ShowWebsiteFailure(error);
+  });
+}
 
 void Form1::Form_Unload() {
   if (std::exchange(unloaded_, true)) return;
-  VisitWebsite(false);
+  VisitWebsite(nullptr);
 }
 
-void Form1::VisitWebsite(bool report_failure) {
+void Form1::VisitWebsite(const LaunchFailed& on_failure) {
   const std::string command_line = "explorer.exe " + std::string(WebSiteAddress);
-  const LaunchResult launched = launch_(command_line, kShowMaximized);
-  if (launched.error && report_failure) {
-    boxes_.ShowMessage("The web site could not be opened:\r\n" + std::string(WebSiteAddress) +
-                           "\r\n" + Reason(launched.error),
-                       kErrorStyle);
-  }
+  const LaunchResult launched = launch_(command_line, kShowMaximized, on_failure);
+  if (launched.error && on_failure) on_failure(launched.error);
+}
+
+void Form1::ShowWebsiteFailure(const std::error_code& error) {
+  boxes_.ShowMessage("The web site could not be opened:\r\n" + std::string(WebSiteAddress) +
+                         "\r\n" + Reason(error),
+                     kErrorStyle);
 }
 
 void Form1::ShowFailure(std::string_view what, std::string_view path,

@@ -30,7 +30,8 @@ inline constexpr int kConfirmStyle = kMbYesNo + kMbIconWarning + kMbDefButton2;
 std::string ConfirmationText(int shown);
 
 // How the window starts another program: LaunchCommand, or a test's stand-in.
-using Launcher = std::function<LaunchResult(std::string_view command_line, int window_style)>;
+using Launcher = std::function<LaunchResult(std::string_view command_line, int window_style,
+                                            LaunchFailed on_failure)>;
 
 class Form1 {
  public:
@@ -54,7 +55,8 @@ class Form1 {
   // run ends with one message box, except when the user declines the confirmation; a platform
   // failure is shown in an error box and the window carries on.
   void Command1_Click(std::string_view txtEmail);
-  // The link: opens the web site, and says so in an error box when it cannot.
+  // The link: opens the web site, and says so in an error box when it cannot, also when the
+  // opener gives up later, unless the window has been unloaded by then.
   void Label10_Click();
   // Unload: opens the web site on the way out; the close always goes ahead, silently. It
   // runs once: a later call, as a second close request may make, does nothing.
@@ -63,9 +65,10 @@ class Form1 {
   bool Unloaded() const { return unloaded_; }
 
  private:
-  // Launches the browser on the web site, without waiting for it; a failure is shown in an
-  // error box when `report_failure` is set.
-  void VisitWebsite(bool report_failure);
+  // Launches the browser on the web site, without waiting for it; a failure, at once or
+  // later, goes to `on_failure` when one is given.
+  void VisitWebsite(const LaunchFailed& on_failure);
+  void ShowWebsiteFailure(const std::error_code& error);
   void ShowFailure(std::string_view what, std::string_view path, const std::error_code& error);
 
   MessageBoxes& boxes_;

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/file_attributes.h"
 #include "platform/program_launch.h"
@@ -150,19 +153,76 @@ TEST_F(Form1Test, TheFoldersFollowTheLastAccountFound) {
   EXPECT_EQ(account_.form.sMessengerPath(), messenger);
 }
 
-// A second close request, or a front end that forwards both the close and the window's end,
-// must not open the web site twice.
-TEST(Form1Unload, RunsOnce) {
+// A launcher that records each launch and keeps its failure callback, for the test to end the
+// started program badly when it likes; `start_error` fails the start itself.
+struct HeldLaunches {
+  std::vector<std::string> command_lines;
+  std::vector<LaunchFailed> on_failure;
+  std::error_code start_error;
+
+  Launcher Launch() {
+    return [this](std::string_view command_line, int window_style, LaunchFailed failed) {
+      command_lines.emplace_back(command_line);
+      EXPECT_EQ(window_style, kShowMaximized);
+      on_failure.push_back(std::move(failed));
+      return LaunchResult{start_error};
+    };
+  }
+};
+
+std::string WebsiteFailure(const std::error_code& error) {
+  return "The web site could not be opened:\r\n" + std::string(WebSiteAddress) + "\r\n" +
+         error.message();
+}
+
+// The link says the same whether the opener cannot start or gives up once started.
+TEST(Form1Link, AFailureAtTheStartOrLaterShowsOneErrorBox) {
+  const std::error_code no_opener = std::make_error_code(std::errc::no_such_file_or_directory);
+  const std::error_code gave_up = std::make_error_code(std::errc::operation_canceled);
+  struct Case {
+    std::error_code start_error, later_error;
+  };
+  for (const Case& c : {Case{no_opener, {}}, Case{{}, gave_up}}) {
+    ScriptedBoxes boxes;
+    HeldLaunches launches;
+    launches.start_error = c.start_error;
+    Form1 form(boxes, launches.Launch());
+    form.Label10_Click();
+    ASSERT_EQ(launches.command_lines,
+              std::vector<std::string>{"explorer.exe " + std::string(WebSiteAddress)});
+    ASSERT_TRUE(launches.on_failure[0]);
+    EXPECT_EQ(boxes.shown.size(), c.start_error ? 1u : 0u) << "a box before the end came";
+    if (c.later_error) launches.on_failure[0](c.later_error);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, WebsiteFailure(c.start_error ? no_opener : gave_up));
+    EXPECT_EQ(boxes.shown[0].style, kErrorStyle);
+  }
+}
+
+TEST(Form1Link, AnOpenerThatGivesUpAfterTheCloseShowsNothing) {
   ScriptedBoxes boxes;
-  std::vector<std::string> launched;
-  Form1 form(boxes, [&](std::string_view command_line, int window_style) {
-    launched.emplace_back(command_line);
-    EXPECT_EQ(window_style, kShowMaximized);
-    return LaunchResult{1, {}};
-  });
+  HeldLaunches launches;
+  Form1 form(boxes, launches.Launch());
+  form.Label10_Click();
+  form.Form_Unload();
+  ASSERT_EQ(launches.on_failure.size(), 2u);
+  launches.on_failure[0](std::make_error_code(std::errc::operation_canceled));
+  EXPECT_TRUE(boxes.shown.empty());
+}
+
+// A second close request, or a front end that forwards both the close and the window's end,
+// must not open the web site twice; the close wants to hear of no failure.
+TEST(Form1Unload, RunsOnceAndSilently) {
+  ScriptedBoxes boxes;
+  HeldLaunches launches;
+  launches.start_error = std::make_error_code(std::errc::no_such_file_or_directory);
+  Form1 form(boxes, launches.Launch());
   form.Form_Unload();
   form.Form_Unload();
-  EXPECT_EQ(launched, std::vector<std::string>{"explorer.exe " + std::string(WebSiteAddress)});
+  EXPECT_EQ(launches.command_lines,
+            std::vector<std::string>{"explorer.exe " + std::string(WebSiteAddress)});
+  ASSERT_EQ(launches.on_failure.size(), 1u);
+  EXPECT_FALSE(launches.on_failure[0]);
   EXPECT_TRUE(boxes.shown.empty());
 }
 

@@ -4,7 +4,7 @@ The program runs on a virtual X screen (Xvfb) and is read and driven through the
 accessibility bus (AT-SPI), so everything a test sees is what the screen shows. Keys go in as
 real X input (XTest); close requests are real WM_DELETE_WINDOW messages. Each program runs on
 a throwaway Wine-style prefix that the test builds, with a stand-in `xdg-open` first on PATH
-that records every launch instead of opening a browser.
+that records every launch instead of opening a browser (and then exits 0, or as told).
 
 A test file is a unittest module named test_*.py beside this one (run_e2e.py finds it), with
 a KestrovaTestCase that arranges self.prefix, starts the program and checks what shows:
@@ -426,8 +426,8 @@ class App:
     Launches of the web site are recorded by a stand-in xdg-open; `launches()` reads them.
     """
 
-    def __init__(self, build, prefix, screen, environment=None, opener=True, wrapper=(),
-                 arguments=()):
+    def __init__(self, build, prefix, screen, environment=None, opener=True, opener_exit=0,
+                 wrapper=(), arguments=()):
         self.build, self.prefix, self.screen = build, prefix, screen
         self.arguments = list(arguments)  # the program's command line after its name
         self.work = Path(prefix.root).parent / (Path(prefix.root).name + "-run")
@@ -436,6 +436,7 @@ class App:
         self.output = self.work / "output.log"
         self.extra_environment = environment or {}  # a value of None removes the variable
         self.opener = opener  # False: no xdg-open anywhere on PATH
+        self.opener_exit = opener_exit  # the stand-in xdg-open's exit status once it has recorded
         # A command that the program runs through; it must end by exec'ing the program, which
         # it is given as its last argument, so that the program keeps its process id.
         self.wrapper = list(wrapper)
@@ -463,7 +464,8 @@ class App:
             "#!/bin/sh\n"
             "{ first=1; for argument in \"$@\"; do\n"
             "    [ $first = 1 ] || printf '\\t'; first=0; printf '%s' \"$argument\"\n"
-            f"  done; echo; }} >> {shlex.quote(str(self.launch_log))}\n")
+            f"  done; echo; }} >> {shlex.quote(str(self.launch_log))}\n"
+            f"exit {int(self.opener_exit)}\n")
         opener.chmod(0o755)
         return bin_folder
 

@@ -56,6 +56,23 @@ class LinkAndCloseTest(KestrovaTestCase):
         app.close_window()
         self.assertEqual(app.wait_exit(), 0)
 
+    def test_an_opener_that_finds_no_program_is_reported_and_the_close_stays_silent(self):
+        # xdg-open is there but exits 3, as it does on a desktop with no browser.
+        app = self.start(opener_exit=3)
+        address = app.link().name
+        app.click_link()
+        box = app.read_box()
+        self.assertEqual((box.text, box.icon, box.buttons),
+                         (f"The web site could not be opened:\n{address}\n"
+                          "xdg-open found no program to open it", "Error", ["OK"]))
+        app.answer("OK")
+        self.assertEqual(app.launches(), [[address]])
+        # The close launches once more; a box would hold the program open.
+        app.close_window()
+        self.assertEqual(app.wait_exit(), 0)
+        self.assertEqual(app.wait_launches(2), [[address]] * 2)
+        self.assertEqual(len(app.launches()), 2)
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -86,24 +86,36 @@ class PrefixSearchTest(KestrovaTestCase):
         named = self.prefix  # the test's own prefix, outside every manager's folder
         (named.root / "system.reg").write_text("WINE REGISTRY Version 2\n")
         named.add_winks(NAME, ["a.dat", "b.dat", "c.dat", "d.dat"])
-        app = self.start_from_menu(arguments=["--prefix", str(named.root)])
-        app.type_name(NAME)
-        app.press_delete()
-        self.assertEqual(app.read_box().text, self.confirmation(3, NAME, named))
-        app.answer("No")
+        for arguments in (["--prefix", str(named.root)], [f"--prefix={named.root}"]):
+            with self.subTest(arguments=arguments):
+                app = self.start_from_menu(arguments=arguments)
+                app.type_name(NAME)
+                app.press_delete()
+                self.assertEqual(app.read_box().text, self.confirmation(3, NAME, named))
+                app.answer("No")
+                app.stop()
 
-    def test_a_missing_prefix_on_the_command_line_is_reported_and_the_window_still_opens(self):
+    def test_a_missing_or_empty_prefix_on_the_command_line_is_reported_and_the_window_opens(self):
         missing = self.folder / "no-such-prefix"
-        app = self.start_from_menu(arguments=["--prefix", str(missing)], wait_window=False)
-        box = app.read_box()
-        self.assertEqual((box.text, box.icon),
-                         (f"The folder given with --prefix does not exist:\n{missing}", "Error"))
-        app.answer("OK")
-        app.wait_window()
-        app.type_name(NAME)
-        app.press_delete()
-        self.assertEqual(app.read_box().text, NOT_FOUND)
-        app.answer("OK")
+        no_folder = "The --prefix option needs the folder of a Wine prefix."
+        cases = [
+            (["--prefix", str(missing)],
+             f"The folder given with --prefix does not exist:\n{missing}"),
+            (["--prefix="], no_folder),
+            (["--prefix", ""], no_folder),
+        ]
+        for arguments, problem in cases:
+            with self.subTest(arguments=arguments):
+                app = self.start_from_menu(arguments=arguments, wait_window=False)
+                box = app.read_box()
+                self.assertEqual((box.text, box.icon), (problem, "Error"))
+                app.answer("OK")
+                app.wait_window()
+                app.type_name(NAME)
+                app.press_delete()
+                self.assertEqual(app.read_box().text, NOT_FOUND)
+                app.answer("OK")
+                app.stop()
 
 
 if __name__ == "__main__":

@@ -2,10 +2,8 @@
 #include <gtk/gtk.h>
 
 #include <cstdio>
-#include <cstring>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "kestrova_version.h"
 
@@ -20,24 +18,57 @@
 
 namespace {
 
-// The prefix named with `--prefix DIR` (or `--prefix=DIR`), the one option the program reads;
-// an empty text when the folder is missing after it, nullopt when the option is not given.
-std::optional<std::string> PrefixOption(int argc, char** argv) {
-  constexpr std::string_view kOption = "--prefix";
-  std::optional<std::string> prefix;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view argument = argv[i];
-    if (argument == kOption) {
-      prefix = i + 1 < argc ? argv[++i] : "";
-    } else if (argument.substr(0, kOption.size() + 1) == "--prefix=") {
-      prefix = std::string(argument.substr(kOption.size() + 1));
-    }
-  }
-  return prefix;
+// What the command line asks for.
+struct Options {
+  std::optional<std::string> prefix;  // --prefix DIR, possibly empty
+  bool version = false;
+};
+
+// How a command line that cannot be read ends the program, as for most command-line tools.
+constexpr int kUsageError = 2;
+
+// Says on standard error why the command line cannot be read, and where the options are.
+void RefuseCommandLine(const std::string& reason) {
+  std::fprintf(stderr, "%s: %s\nRun '%s --help' to see the options.\n", g_get_prgname(),
+               reason.c_str(), g_get_prgname());
 }
 
-bool AsksForVersion(int argc, char** argv) {
-  return argc == 2 && std::strcmp(argv[1], "--version") == 0;
+// Reads the command line with GLib's parser, GTK's own options among them (they take effect
+// when GTK starts); `--help` and its kin print their page and exit here, with no display.
+// nullopt, once RefuseCommandLine has said why, for a line that cannot be read.
+std::optional<Options> ReadOptions(int& argc, char**& argv) {
+  gchar* prefix = nullptr;
+  gboolean version = FALSE;
+  const GOptionEntry entries[] = {
+      {"prefix", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_FILENAME, &prefix,
+       "Search only the Wine prefix DIR for MSN Messenger's data", "DIR"},
+      {"version", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_NONE, &version,
+       "Print the version and exit", nullptr},
+      {}};
+  GOptionContext* context = g_option_context_new(nullptr);
+  g_option_context_set_translation_domain(context, "kestrova");
+  g_option_context_set_summary(context, "Delete all the Winks of an MSN Messenger 7 account.");
+  g_option_context_add_main_entries(context, entries, nullptr);
+  // GTK's group lists its options under --help-all and --help-gtk; GDK has its --display
+  // shown beside the program's own.
+  g_option_context_add_group(context, gtk_get_option_group(FALSE));
+  GError* error = nullptr;
+  const bool parsed = g_option_context_parse(context, &argc, &argv, &error);
+  g_option_context_free(context);
+
+  std::optional<Options> options;
+  if (!parsed) {
+    RefuseCommandLine(error->message);
+    g_error_free(error);
+  } else if (argc > 1) {
+    // The window opens no file or address: a stray word is most likely a mistyped option.
+    RefuseCommandLine(std::string("Unexpected argument: ") + argv[1]);
+  } else {
+    options = Options{prefix != nullptr ? std::optional<std::string>(prefix) : std::nullopt,
+                      version != FALSE};
+  }
+  g_free(prefix);
+  return options;
 }
 
 // The answer to `kestrova --version`, given before any display is opened; 1 when it could not
@@ -50,11 +81,12 @@ int PrintVersion() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (AsksForVersion(argc, argv)) return PrintVersion();
   g_set_prgname("kestrova");
+  const std::optional<Options> options = ReadOptions(argc, argv);
+  if (!options) return kUsageError;
+  if (options->version) return PrintVersion();
   kestrova::gtk::AddWineTahoma();
-  // GTK reads none of the command line: its options are not the program's.
-  gtk_init(nullptr, nullptr);
+  gtk_init(&argc, &argv);
   g_set_application_name(std::string(kestrova::kCaption).c_str());
 
   const int dpi = kestrova::gtk::ScreenDpi();
@@ -62,7 +94,7 @@ int main(int argc, char** argv) {
   kestrova::gtk::SetDefaultWindowIcon();
   kestrova::gtk::MessageBoxesGtk boxes;
   kestrova::Form1 form(boxes);
-  if (std::optional<std::string> prefix = PrefixOption(argc, argv)) form.NamePlace(*prefix);
+  if (options->prefix) form.NamePlace(*options->prefix);
   kestrova::gtk::MainWindow window(form, boxes, dpi);
   window.Show();
   return window.Run();

@@ -9,7 +9,7 @@
 
 #include "window/dialog_layout.h"
 #include "window/gtk/dialog_css.h"
-#include "window/gtk/font_fit.h"
+#include "window/gtk/font_measure.h"
 #include "window/gtk/readable_colour.h"
 #include "window/gtk/wine_fonts.h"
 

@@ -1,4 +1,4 @@
-#include "window/gtk/font_fit.h"
+#include "window/gtk/font_measure.h"
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>

@@ -1,5 +1,5 @@
 // Message boxes as GtkMessageDialogs titled like the main window.
-#include "window/gtk/message_boxes_gtk.h"
+#include "window/gtk/message_boxes.h"
 
 #include <algorithm>
 #include <string>

@@ -1,5 +1,5 @@
 // The dialog table as GTK widgets: a GtkLayout holding each control at its twips box.
-#include "window/gtk/dialog_painter.h"
+#include "window/gtk/dialog_controls.h"
 
 #include <string>
 
@@ -73,7 +73,7 @@ GtkWidget* MakeControl(const ControlEntry& control, int dpi) {
 }
 
 // Tab visits the controls that take the focus in the table's tab order, and nothing else.
-void SetFocusChain(GtkContainer* layout, const PaintedDialog& dialog) {
+void SetFocusChain(GtkContainer* layout, const DialogControls& dialog) {
   GList* chain = nullptr;
   for (int tab = 0; tab < static_cast<int>(kControls.size()); ++tab) {
     for (std::size_t i = 0; i < kControls.size(); ++i) {
@@ -105,8 +105,8 @@ int ScreenDpi() {
   return resolution > 0 ? static_cast<int>(resolution + 0.5) : 96;
 }
 
-PaintedDialog PaintDialog(int dpi) {
-  PaintedDialog dialog;
+DialogControls CreateControls(int dpi) {
+  DialogControls dialog;
   dialog.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(dialog.window);
   gtk_widget_set_name(dialog.window, std::string(kWindowName).c_str());

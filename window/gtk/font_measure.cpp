@@ -1,5 +1,5 @@
 // Measuring the dialog's text with Pango, for the one fitting rule.
-#include "window/gtk/font_fit.h"
+#include "window/gtk/font_measure.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "window/gtk/message_boxes_gtk.h"
+#include "window/gtk/message_boxes.h"
 
 #include <gtest/gtest.h>
 

@@ -88,6 +88,13 @@ void SetFocusChain(GtkContainer* layout, const DialogControls& dialog) {
   g_list_free(chain);
 }
 
+// Gives `widget` and every widget inside it the sheet `look`.
+void AddLook(GtkWidget* widget, gpointer look) {
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
+                                 GTK_STYLE_PROVIDER(look), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), AddLook, look);
+}
+
 // Leaves only moving and closing to the window manager: no minimise, maximise or resize.
 void OnRealize(GtkWidget* window, gpointer) {
   GdkWindow* gdk_window = gtk_widget_get_window(window);
@@ -125,6 +132,9 @@ DialogControls CreateControls(int dpi) {
     const ControlEntry& control = kControls[i];
     GtkWidget* widget = MakeControl(control, dpi);
     gtk_widget_set_name(widget, std::string(control.name).c_str());
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
+    if (control.bold) gtk_style_context_add_class(style, "bold");
+    if (control.underline) gtk_style_context_add_class(style, "underline");
     if (!control.tooltip.empty()) {
       gtk_widget_set_tooltip_text(widget, std::string(control.tooltip).c_str());
     }
@@ -133,6 +143,10 @@ DialogControls CreateControls(int dpi) {
     dialog.controls[i] = widget;
   }
   SetFocusChain(GTK_CONTAINER(layout), dialog);
+  GtkCssProvider* look = gtk_css_provider_new();
+  gtk_css_provider_load_from_resource(look, kControlsStyleSheet);
+  AddLook(layout, look);
+  g_object_unref(look);
   gtk_widget_show_all(layout);
   return dialog;
 }

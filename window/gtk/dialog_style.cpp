@@ -58,7 +58,7 @@ ThemeColours ReadThemeColours() {
 // The table's colours where they read on the theme's background; the link takes the theme's
 // link colour and the other coloured labels its error colour where they do not.
 ControlColours ThemedColours(const ThemeColours& theme) {
-  ControlColours colours = TableColours();
+  ControlColours colours{};
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlEntry& control = kControls[i];
     if (!control.colour) continue;

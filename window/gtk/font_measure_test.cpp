@@ -32,7 +32,7 @@ TEST_F(FontFitTest, TahomaKeepsTheTableSize) {
     if (!IsLabel(control)) continue;
     EXPECT_TRUE(LabelFits(context_, control, "Tahoma", kFontPoints, kDpi)) << control.name;
   }
-  EXPECT_EQ(FitFontPoints(context_, "Tahoma", kFontPoints, kDpi), kFontPoints);
+  EXPECT_EQ(FitFontPoints(context_, "Tahoma", kDpi), kFontPoints);
 }
 
 TEST_F(FontFitTest, AWiderFontShrinksToTheLargestSizeThatFits) {
@@ -40,7 +40,7 @@ TEST_F(FontFitTest, AWiderFontShrinksToTheLargestSizeThatFits) {
   // the description overflows its box.
   const std::string family = "DejaVu Sans";
   ASSERT_FALSE(LabelFits(context_, kControls[kAbout], family, kFontPoints, kDpi));
-  const double points = FitFontPoints(context_, family, kFontPoints, kDpi);
+  const double points = FitFontPoints(context_, family, kDpi);
   EXPECT_LT(points, kFontPoints);
   EXPECT_GE(points, 6.5) << "the text would be too small to read";
   bool one_fails_above = false;

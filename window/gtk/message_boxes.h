@@ -25,6 +25,10 @@ BoxStyle StyleOf(int style);
 // The box's text: "\r\n" (and a lone "\n") between lines become line breaks.
 std::string BoxText(std::string_view text);
 
+// Pango attributes for a box's `text` that let each of its lines that starts with '/' (a path)
+// break only at a '/', so that no folder name is split.
+PangoAttrList* FolderNameBreaks(std::string_view text);
+
 class MessageBoxesGtk : public MessageBoxes {
  public:
   // The window the boxes belong to; none until the main window exists.

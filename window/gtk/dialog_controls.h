@@ -22,8 +22,8 @@ struct DialogControls {
 // does not say.
 int ScreenDpi();
 
-// Creates the fixed-size window, not yet shown, with its client area and every control scaled
-// from twips at `dpi`.
+// Creates the fixed-size window, not yet shown, with every control scaled from twips at `dpi`
+// and carrying the fixed look of dialog.css.
 DialogControls CreateControls(int dpi);
 
 }  // namespace kestrova::gtk

@@ -3,9 +3,8 @@
 
 namespace kestrova::gtk {
 
-// Makes Wine's Tahoma (regular and bold) available to this process only, without touching the
-// system's font configuration. Must run before GTK starts. False when the regular face is not
-// there; the dialog then falls back to the system's sans-serif font.
+// Makes Wine's Tahoma (regular and bold) available to this process alone; must run before GTK
+// starts. False when the regular face is not there, and the dialog falls back to sans-serif.
 bool AddWineTahoma();
 
 // Has Wine's Tahoma Bold thickened for this process when it is drawn `pixels` high on the

@@ -420,6 +420,21 @@ def _showing(accessible):
     return accessible.getState().contains(pyatspi.STATE_SHOWING)
 
 
+def shown_lines(accessible):
+    """The lines a label's text takes on the screen, as it wraps them; each line keeps the
+    "\n" that ends it, if any."""
+    text = accessible.queryText()
+    lines, offset, previous = [], 0, None
+    while offset < text.characterCount:
+        # At the first offset of a line, GTK may still answer with the line before it.
+        line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        if start != previous:
+            lines.append(line)
+            previous = start
+        offset = max(end, offset + 1)
+    return lines
+
+
 class App:
     """One run of the program on `prefix`, on `screen`.
 

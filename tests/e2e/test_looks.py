@@ -106,6 +106,20 @@ class Looks:
                       for py in range(y, y + height) for px in range(x, x + width))
         return covered / (width * height)
 
+    def underline_and_letters(self, name):
+        """The first and last columns, in device pixels of the window, of a label's underline
+        (the rows inked most of the way across) and of its letters (the other inked rows)."""
+        background, text = self.background(name), self.strongest(name)
+        full = luminance(text) - luminance(background)
+        x0, y0, width, height = self.box(name)
+        rows = [[x for x in range(x0, x0 + width)
+                 if (luminance(self.image.pixel(x, y)) - luminance(background)) / full > 0.5]
+                for y in range(y0, y0 + height)]
+        widest = max(len(row) for row in rows)
+        underline = [x for row in rows if len(row) >= widest * 0.8 for x in row]
+        letters = [x for row in rows if 0 < len(row) < widest * 0.8 for x in row]
+        return (min(underline), max(underline)), (min(letters), max(letters))
+
 
 class LooksTest(KestrovaTestCase):
 
@@ -140,6 +154,11 @@ class LooksTest(KestrovaTestCase):
         for name in BOLD:
             self.assertGreater(looks.ink(name), regular * 1.25,
                                f"{name!r} is drawn no heavier than {REGULAR!r}")
+        # The link's underline runs under its letters from the first to the last, and no
+        # further, give or take a device pixel.
+        underline, letters = looks.underline_and_letters("link")
+        self.assertAlmostEqual(underline[0], letters[0], delta=1, msg=(underline, letters))
+        self.assertAlmostEqual(underline[1], letters[1], delta=1, msg=(underline, letters))
 
     def test_every_text_reads_on_each_theme(self):
         for theme in THEMES:

@@ -1,10 +1,12 @@
 """Where the program looks on Linux: started as the desktop menu starts it (no WINEPREFIX), it
 finds Messenger in a prefix manager's prefix; `--prefix DIR` names the prefix itself."""
 
+import shutil
 import unittest
 
 from box_texts import DELETED, NOT_FOUND
-from kestrova_e2e import App, KestrovaTestCase, Prefix, set_immutable
+import pyatspi
+from kestrova_e2e import App, KestrovaTestCase, Prefix, set_immutable, shown_lines
 
 NAME = "someone@example.com"
 
@@ -80,6 +82,47 @@ class PrefixSearchTest(KestrovaTestCase):
         self.assertIn(f"\n{winks / 'c.dat'}\n", box.text)
         self.assertNotIn("C:\\", box.text)
         app.answer("OK")
+
+    def test_a_long_path_in_a_box_wraps_after_a_slash_and_the_box_stays_narrow(self):
+        app = self.start_from_menu()
+        window = self.screen.window_box(app.window)
+        # Folder names with hyphens, where a line would otherwise break; the second is too
+        # wide for a line of the box, so it may break anywhere, but widens nothing.
+        for name, whole in [("my-long-bottle-name-for-messenger", True),
+                            ("a-" * 40 + "bottle", False)]:
+            with self.subTest(name=name[:20]):
+                bottle = Prefix(self.home / ".local/share/bottles/bottles" / name,
+                                self.build.account_number)
+                (bottle.root / "system.reg").write_text("WINE REGISTRY Version 2\n")
+                app.type_name(NAME)
+                app.press_delete()
+                box = app.read_box()
+                placed = self.screen.window_box(app.box_window())
+                label = next(label for label in pyatspi.findAllDescendants(
+                    box.accessible, lambda a: a.getRole() == pyatspi.ROLE_LABEL)
+                    if label.name.startswith(NOT_FOUND))
+                path = self.path_lines(shown_lines(label), bottle.root)
+                app.answer("OK")
+                shutil.rmtree(bottle.root)
+
+                self.assertIn(f"\n{bottle.root}\n", box.text + "\n")  # the text as given
+                self.assertLessEqual(placed[2], window[2] * 1.5, f"box {placed}")
+                self.assertGreater(len(path), 1, "the path was not wrapped")
+                if whole:
+                    for line in path[:-1]:
+                        self.assertTrue(line.endswith("/"), f"the path broke at {line!r}")
+
+    @staticmethod
+    def path_lines(lines, root):
+        """The shown lines that make up the paragraph holding the path `root`."""
+        paragraph = []
+        for line in lines:
+            paragraph.append(line.rstrip("\n"))
+            if line.endswith("\n") or line is lines[-1]:
+                if "".join(paragraph) == str(root):
+                    return paragraph
+                paragraph = []
+        return []
 
     def test_a_prefix_named_on_the_command_line_wins_over_the_search(self):
         self.bottle.add_winks(NAME, ["a.dat", "b.dat"])

@@ -1,5 +1,5 @@
-// The application style sheet that makes the theme's widgets hold the dialog's twips boxes and
-// gives the controls the table's font, weights and colours.
+// The main window's style sheets: the fixed look of its controls, kept in the program's
+// resources, and the sheet written from what the program works out on this screen and theme.
 #pragma once
 
 #include <array>
@@ -10,20 +10,18 @@
 
 namespace kestrova::gtk {
 
-// The window's widget name, which scopes the style sheet to the main window: message boxes
-// keep the theme's own look.
+// The window's widget name, which scopes the written sheet to the main window.
 inline constexpr std::string_view kWindowName = "Form1";
+
+// The resource path of dialog.css, the fixed look that each of the dialog's controls carries.
+inline constexpr const char* kControlsStyleSheet = "/org/kestrova/dialog.css";
 
 // A colour for each row of kControls, in the table's order; only the rows with a colour of
 // their own are read.
 using ControlColours = std::array<Rgb, kControls.size()>;
 
-// Each row's own colour from the table (black for a row without one, which is never read).
-ControlColours TableColours();
-
-// The style sheet for the main window, in `font_family` (a CSS family list) at `font_points`,
-// with the coloured controls in `colours`. Each control is addressed by its name in the
-// table, which the painter gives its widget.
+// The main window's font, `font_family` (a CSS family list) at `font_points`, and the coloured
+// controls in `colours`, each addressed by its name in the table.
 std::string DialogCss(std::string_view font_family, double font_points,
                       const ControlColours& colours);
 

@@ -9,7 +9,7 @@
 
 #include "window/dialog_layout.h"
 #include "window/gtk/dialog_css.h"
-#include "window/gtk/font_fit.h"
+#include "window/gtk/font_measure.h"
 #include "window/gtk/readable_colour.h"
 #include "window/gtk/wine_fonts.h"
 
@@ -58,7 +58,7 @@ ThemeColours ReadThemeColours() {
 // The table's colours where they read on the theme's background; the link takes the theme's
 // link colour and the other coloured labels its error colour where they do not.
 ControlColours ThemedColours(const ThemeColours& theme) {
-  ControlColours colours = TableColours();
+  ControlColours colours{};
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlEntry& control = kControls[i];
     if (!control.colour) continue;
@@ -74,24 +74,18 @@ int WindowScale() {
   return monitor != nullptr ? gdk_monitor_get_scale_factor(monitor) : 1;
 }
 
-// The table's font, else the system's sans-serif at a size where no label's text is cut off.
-double FittedPoints(const std::string& family, int dpi) {
-  PangoContext* context = gdk_pango_context_get();
-  const double points = FitFontPoints(context, family, kFontPoints, dpi);
-  g_object_unref(context);
-  return points;
-}
-
 }  // namespace
 
 void ApplyDialogStyle(int dpi) {
+  // The table's font, else the system's sans-serif at a size where no label's text is cut off.
   const std::string family = std::string(kFontName) + ", sans-serif";
-  const double points = FittedPoints(family, dpi);
+  PangoContext* context = gdk_pango_context_get();
+  const double points = FitFontPoints(context, family, dpi);
+  g_object_unref(context);
   // A screen that draws every pixel `scale` times over asks the font for that many more.
   if (KeepWineTahomaBold(PointsToPixels(points, dpi * WindowScale()))) {
     // The fitting has already opened the font as it was; open it afresh.
-    PangoFontMap* fonts = pango_cairo_font_map_get_default();
-    if (PANGO_IS_FC_FONT_MAP(fonts)) pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fonts));
+    pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
   }
 
   GtkCssProvider* provider = gtk_css_provider_new();

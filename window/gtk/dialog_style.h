@@ -5,7 +5,7 @@
 namespace kestrova::gtk {
 
 // Adds the main window's style sheet to the default screen. Runs after GTK starts and before
-// the window is painted; `dpi` is the resolution the window is laid out at.
+// the window is drawn; `dpi` is the resolution the window is laid out at.
 void ApplyDialogStyle(int dpi);
 
 }  // namespace kestrova::gtk

@@ -10,10 +10,10 @@
 #include "window/dialog_layout.h"
 #include "window/form1.h"
 #include "window/gtk/app_icon.h"
-#include "window/gtk/dialog_painter.h"
+#include "window/gtk/dialog_controls.h"
 #include "window/gtk/dialog_style.h"
 #include "window/gtk/main_window.h"
-#include "window/gtk/message_boxes_gtk.h"
+#include "window/gtk/message_boxes.h"
 #include "window/gtk/wine_fonts.h"
 
 namespace {

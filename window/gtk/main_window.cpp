@@ -4,7 +4,7 @@
 namespace kestrova::gtk {
 
 MainWindow::MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi)
-    : form_(form), dialog_(PaintDialog(dpi)) {
+    : form_(form), dialog_(CreateControls(dpi)) {
   boxes.SetOwner(GTK_WINDOW(dialog_.window));
   g_signal_connect(dialog_.Control(kButton), "clicked", G_CALLBACK(OnCommandClicked), this);
   GtkWidget* link = dialog_.Control(kLink);

@@ -1,11 +1,11 @@
-// The GTK main window: paints the dialog table and forwards its events to Form1.
+// The GTK main window: the dialog table's controls, their events forwarded to Form1.
 #pragma once
 
 #include <gtk/gtk.h>
 
 #include "window/form1.h"
-#include "window/gtk/dialog_painter.h"
-#include "window/gtk/message_boxes_gtk.h"
+#include "window/gtk/dialog_controls.h"
+#include "window/gtk/message_boxes.h"
 
 namespace kestrova::gtk {
 
@@ -30,7 +30,7 @@ class MainWindow {
   static gboolean OnDelete(GtkWidget* window, GdkEvent* event, MainWindow* self);
 
   Form1& form_;
-  PaintedDialog dialog_;
+  DialogControls dialog_;
   bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };
 

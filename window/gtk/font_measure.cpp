@@ -1,5 +1,5 @@
 // Measuring the dialog's text with Pango, for the one fitting rule.
-#include "window/gtk/font_fit.h"
+#include "window/gtk/font_measure.h"
 
 #include <algorithm>
 
@@ -46,10 +46,10 @@ bool LabelFits(PangoContext* context, const ControlEntry& label, const std::stri
   return fits;
 }
 
-double FitFontPoints(PangoContext* context, const std::string& family, double points, int dpi) {
-  return FitFontSize(points, kSmallestFontPoints, kFontStepPoints, [&](double size) {
+double FitFontPoints(PangoContext* context, const std::string& family, int dpi) {
+  return FitDialogPoints([&](double points) {
     return std::all_of(kControls.begin(), kControls.end(), [&](const ControlEntry& c) {
-      return !IsLabel(c) || LabelFits(context, c, family, size, dpi);
+      return !IsLabel(c) || LabelFits(context, c, family, points, dpi);
     });
   });
 }

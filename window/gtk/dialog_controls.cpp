@@ -1,5 +1,5 @@
 // The dialog table as GTK widgets: a GtkLayout holding each control at its twips box.
-#include "window/gtk/dialog_painter.h"
+#include "window/gtk/dialog_controls.h"
 
 #include <string>
 
@@ -73,7 +73,7 @@ GtkWidget* MakeControl(const ControlEntry& control, int dpi) {
 }
 
 // Tab visits the controls that take the focus in the table's tab order, and nothing else.
-void SetFocusChain(GtkContainer* layout, const PaintedDialog& dialog) {
+void SetFocusChain(GtkContainer* layout, const DialogControls& dialog) {
   GList* chain = nullptr;
   for (int tab = 0; tab < static_cast<int>(kControls.size()); ++tab) {
     for (std::size_t i = 0; i < kControls.size(); ++i) {
@@ -86,6 +86,13 @@ void SetFocusChain(GtkContainer* layout, const PaintedDialog& dialog) {
   gtk_container_set_focus_chain(layout, chain);
   G_GNUC_END_IGNORE_DEPRECATIONS
   g_list_free(chain);
+}
+
+// Gives `widget` and every widget inside it the sheet `look`.
+void AddLook(GtkWidget* widget, gpointer look) {
+  gtk_style_context_add_provider(gtk_widget_get_style_context(widget),
+                                 GTK_STYLE_PROVIDER(look), GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+  if (GTK_IS_CONTAINER(widget)) gtk_container_forall(GTK_CONTAINER(widget), AddLook, look);
 }
 
 // Leaves only moving and closing to the window manager: no minimise, maximise or resize.
@@ -105,8 +112,8 @@ int ScreenDpi() {
   return resolution > 0 ? static_cast<int>(resolution + 0.5) : 96;
 }
 
-PaintedDialog PaintDialog(int dpi) {
-  PaintedDialog dialog;
+DialogControls CreateControls(int dpi) {
+  DialogControls dialog;
   dialog.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(dialog.window);
   gtk_widget_set_name(dialog.window, std::string(kWindowName).c_str());
@@ -125,6 +132,9 @@ PaintedDialog PaintDialog(int dpi) {
     const ControlEntry& control = kControls[i];
     GtkWidget* widget = MakeControl(control, dpi);
     gtk_widget_set_name(widget, std::string(control.name).c_str());
+    GtkStyleContext* style = gtk_widget_get_style_context(widget);
+    if (control.bold) gtk_style_context_add_class(style, "bold");
+    if (control.underline) gtk_style_context_add_class(style, "underline");
     if (!control.tooltip.empty()) {
       gtk_widget_set_tooltip_text(widget, std::string(control.tooltip).c_str());
     }
@@ -133,6 +143,10 @@ PaintedDialog PaintDialog(int dpi) {
     dialog.controls[i] = widget;
   }
   SetFocusChain(GTK_CONTAINER(layout), dialog);
+  GtkCssProvider* look = gtk_css_provider_new();
+  gtk_css_provider_load_from_resource(look, kControlsStyleSheet);
+  AddLook(layout, look);
+  g_object_unref(look);
   gtk_widget_show_all(layout);
   return dialog;
 }

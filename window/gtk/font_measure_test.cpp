@@ -1,8 +1,9 @@
-#include "window/gtk/font_fit.h"
+#include "window/gtk/font_measure.h"
 
 #include <gtest/gtest.h>
 #include <pango/pangocairo.h>
 
+#include "window/font_fit.h"
 #include "window/gtk/wine_fonts.h"
 
 namespace kestrova::gtk {
@@ -11,7 +12,7 @@ namespace {
 constexpr int kDpi = 96;
 
 // A Pango context like the window's, at a fixed resolution and without a display.
-class FontFitTest : public ::testing::Test {
+class FontMeasureTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { tahoma_ = AddWineTahoma(); }
 
@@ -24,23 +25,23 @@ class FontFitTest : public ::testing::Test {
   static bool tahoma_;
   PangoContext* context_ = nullptr;
 };
-bool FontFitTest::tahoma_ = false;
+bool FontMeasureTest::tahoma_ = false;
 
-TEST_F(FontFitTest, TahomaKeepsTheTableSize) {
+TEST_F(FontMeasureTest, TahomaKeepsTheTableSize) {
   if (!tahoma_) GTEST_SKIP() << "Wine's Tahoma (fonts-wine) is not installed";
   for (const ControlEntry& control : kControls) {
     if (!IsLabel(control)) continue;
     EXPECT_TRUE(LabelFits(context_, control, "Tahoma", kFontPoints, kDpi)) << control.name;
   }
-  EXPECT_EQ(FitFontPoints(context_, "Tahoma", kFontPoints, kDpi), kFontPoints);
+  EXPECT_EQ(FitFontPoints(context_, "Tahoma", kDpi), kFontPoints);
 }
 
-TEST_F(FontFitTest, AWiderFontShrinksToTheLargestSizeThatFits) {
+TEST_F(FontMeasureTest, AWiderFontShrinksToTheLargestSizeThatFits) {
   // DejaVu Sans, the usual sans-serif, is wider and taller than Tahoma: at the table's size
   // the description overflows its box.
   const std::string family = "DejaVu Sans";
   ASSERT_FALSE(LabelFits(context_, kControls[kAbout], family, kFontPoints, kDpi));
-  const double points = FitFontPoints(context_, family, kFontPoints, kDpi);
+  const double points = FitFontPoints(context_, family, kDpi);
   EXPECT_LT(points, kFontPoints);
   EXPECT_GE(points, 6.5) << "the text would be too small to read";
   bool one_fails_above = false;
@@ -50,6 +51,21 @@ TEST_F(FontFitTest, AWiderFontShrinksToTheLargestSizeThatFits) {
     one_fails_above |= !LabelFits(context_, control, family, points + 0.25, kDpi);
   }
   EXPECT_TRUE(one_fails_above) << "a larger size would have fitted";
+}
+
+TEST_F(FontMeasureTest, BoldLabelsAreMeasuredInBold) {
+  // "Warning:" nearly fills its box: in its bold it stops fitting at a smaller size than the same
+  // word in the regular weight would.
+  const ControlEntry& bold = kControls[kWarning];
+  ASSERT_TRUE(bold.bold);
+  ControlEntry regular = bold;
+  regular.bold = false;
+  const auto largest_fitting = [&](const ControlEntry& label) {
+    return FitFontSize(20.0, 4.0, 0.25, [&](double points) {
+      return LabelFits(context_, label, "DejaVu Sans", points, kDpi);
+    });
+  };
+  EXPECT_LT(largest_fitting(bold), largest_fitting(regular));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace kestrova::gtk {
 bool LabelFits(PangoContext* context, const ControlEntry& label, const std::string& family,
                double points, int dpi);
 
-// `points` when every label fits at that size; otherwise the size FitFontSize chooses below
-// it, a quarter point at a time down to 6 points. The table is drawn for Tahoma; a wider
-// fallback font needs this to keep its text unclipped.
-double FitFontPoints(PangoContext* context, const std::string& family, double points, int dpi);
+// The dialog's font size in `family`: the table's own when every label fits at it, else the
+// largest FitDialogPoints finds below it. A font wider than Tahoma needs this to keep its text
+// unclipped.
+double FitFontPoints(PangoContext* context, const std::string& family, int dpi);
 
 }  // namespace kestrova::gtk

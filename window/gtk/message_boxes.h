@@ -20,19 +20,23 @@ struct BoxStyle {
   bool default_no;
 };
 
+// The box that a message style (kMbYesNo + kMbIconWarning, ...) asks for.
 BoxStyle StyleOf(int style);
 
 // The box's text: "\r\n" (and a lone "\n") between lines become line breaks.
 std::string BoxText(std::string_view text);
+
+// Pango attributes for a box's `text` that let each of its lines that starts with '/' (a path)
+// break only at a '/', so that no folder name is split.
+PangoAttrList* FolderNameBreaks(std::string_view text);
 
 class MessageBoxesGtk : public MessageBoxes {
  public:
   // The window the boxes belong to; none until the main window exists.
   void SetOwner(GtkWindow* owner) { owner_ = owner; }
 
-  // Shows the box and waits for its answer. A Yes/No box can only be answered by its
-  // buttons: Esc, its close box and close requests leave it up. An OK box closed any of
-  // those ways answers OK.
+  // Shows the box and waits for its answer; Esc, the close box and close requests answer an
+  // OK box with OK and leave a Yes/No box up.
   int ShowMessage(std::string_view text, int style) override;
 
  private:

@@ -1,4 +1,4 @@
-// Paints the dialog table as GTK widgets at absolute positions.
+// Creates the dialog table's controls as GTK widgets at their absolute positions.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -9,8 +9,8 @@
 
 namespace kestrova::gtk {
 
-// The painted window and one widget per row of kControls, in the table's order.
-struct PaintedDialog {
+// The window and one widget per row of kControls, in the table's order.
+struct DialogControls {
   GtkWidget* window = nullptr;
   std::array<GtkWidget*, kControls.size()> controls{};
 
@@ -22,8 +22,8 @@ struct PaintedDialog {
 // does not say.
 int ScreenDpi();
 
-// Builds the fixed-size dialog, not yet shown, with its client area and every control
-// scaled from twips at `dpi`.
-PaintedDialog PaintDialog(int dpi);
+// Creates the fixed-size window, not yet shown, with every control scaled from twips at `dpi`
+// and carrying the fixed look of dialog.css.
+DialogControls CreateControls(int dpi);
 
 }  // namespace kestrova::gtk

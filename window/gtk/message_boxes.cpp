@@ -1,5 +1,5 @@
 // Message boxes as GtkMessageDialogs titled like the main window.
-#include "window/gtk/message_boxes_gtk.h"
+#include "window/gtk/message_boxes.h"
 
 #include <algorithm>
 #include <string>
@@ -23,19 +23,24 @@ void AddImage(GtkMessageDialog* dialog, const BoxStyle& box) {
   gtk_widget_show(image);
 }
 
-// GTK lets a box's text run to 60 characters a line, which makes a box almost twice as wide
-// as the main window and leaves it sticking out on both sides. Wrap the text so that the box
-// is at most half as wide again as its owner, as Windows' boxes are beside such a dialog; a
-// long path breaks between characters rather than widening the box.
-void WrapToOwner(GtkMessageDialog* dialog, GtkWindow* owner) {
-  int owner_width = 0;
-  gtk_widget_get_preferred_width(GTK_WIDGET(owner), nullptr, &owner_width);
+// The label that shows a box's text, if GTK made one.
+GtkLabel* TextLabel(GtkMessageDialog* dialog) {
   GtkWidget* area = gtk_message_dialog_get_message_area(dialog);
   GList* labels = gtk_container_get_children(GTK_CONTAINER(area));
   GtkWidget* text = labels != nullptr ? GTK_WIDGET(labels->data) : nullptr;
   g_list_free(labels);
-  if (owner_width <= 0 || text == nullptr || !GTK_IS_LABEL(text)) return;
-  GtkLabel* label = GTK_LABEL(text);
+  return text != nullptr && GTK_IS_LABEL(text) ? GTK_LABEL(text) : nullptr;
+}
+
+// GTK lets a box's text run to 60 characters a line, which makes a box almost twice as wide
+// as the main window and leaves it sticking out on both sides. Wrap the text so that the box
+// is at most half as wide again as its owner, as Windows' boxes are beside such a dialog; a
+// word too long for a line breaks between characters rather than widening the box.
+void WrapToOwner(GtkMessageDialog* dialog, GtkLabel* label, GtkWindow* owner) {
+  int owner_width = 0;
+  gtk_widget_get_preferred_width(GTK_WIDGET(owner), nullptr, &owner_width);
+  if (owner_width <= 0) return;
+  GtkWidget* text = GTK_WIDGET(label);
   gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD_CHAR);
 
   // Everything around the text: the icon, the margins, the spacing.
@@ -61,6 +66,20 @@ void WrapToOwner(GtkMessageDialog* dialog, GtkWindow* owner) {
   }
 }
 
+// Lets the box's paths break only between folder names, unless one of them is wider than the
+// box would be without this.
+void KeepFolderNamesWhole(GtkLabel* label) {
+  int box_wide = 0;
+  gtk_widget_get_preferred_width(GTK_WIDGET(label), nullptr, &box_wide);
+  PangoAttrList* breaks = FolderNameBreaks(gtk_label_get_text(label));
+  gtk_label_set_attributes(label, breaks);
+  pango_attr_list_unref(breaks);
+  // A wrapping label is at least as wide as the longest text it may not break.
+  int widest_name = 0;
+  gtk_widget_get_preferred_width(GTK_WIDGET(label), &widest_name, nullptr);
+  if (widest_name > box_wide) gtk_label_set_attributes(label, nullptr);
+}
+
 int IdOf(int response) {
   switch (response) {
     case GTK_RESPONSE_YES:
@@ -73,6 +92,25 @@ int IdOf(int response) {
 }
 
 }  // namespace
+
+PangoAttrList* FolderNameBreaks(std::string_view text) {
+  PangoAttrList* breaks = pango_attr_list_new();
+  for (std::size_t line = 0, end = 0; line < text.size(); line = end + 1) {
+    end = std::min(text.find('\n', line), text.size());
+    if (text[line] != '/') continue;
+    // One attribute per folder name, without its '/': GtkLabel merges touching equal
+    // attributes into one, which would keep the whole path from breaking.
+    for (std::size_t name = line + 1; name < end;) {
+      const std::size_t slash = std::min(text.find('/', name), end);
+      PangoAttribute* whole = pango_attr_allow_breaks_new(FALSE);
+      whole->start_index = static_cast<guint>(name);
+      whole->end_index = static_cast<guint>(slash);
+      pango_attr_list_insert(breaks, whole);
+      name = slash + 1;
+    }
+  }
+  return breaks;
+}
 
 BoxStyle StyleOf(int style) {
   BoxStyle box{GTK_MESSAGE_OTHER, nullptr, "", false, false};
@@ -127,7 +165,10 @@ int MessageBoxesGtk::ShowMessage(std::string_view text, int style) {
     gtk_dialog_set_default_response(dialog, GTK_RESPONSE_OK);
   }
 
-  if (owner_ != nullptr) WrapToOwner(GTK_MESSAGE_DIALOG(widget), owner_);
+  if (GtkLabel* label = TextLabel(GTK_MESSAGE_DIALOG(widget))) {
+    if (owner_ != nullptr) WrapToOwner(GTK_MESSAGE_DIALOG(widget), label, owner_);
+    KeepFolderNamesWhole(label);
+  }
 
   int response;
   do {

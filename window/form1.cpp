@@ -45,8 +45,17 @@ void Form1::Form_Load(NativeWindow window) {
 }
 
 void Form1::Command1_Click(std::string_view txtEmail) {
+  // The boxes are modal, but a press queued behind one (a second click before the
+  // confirmation came up) is handed over while this one runs: it is dropped.
+  if (command_running_) return;
+  command_running_ = true;
+  DeleteWinksOf(txtEmail);
+  command_running_ = false;
+}
+
+std::optional<Form1::WinksToDelete> Form1::FindAccountFolder(std::string_view sSignInName) {
   const std::vector<std::string> searched = places_.List();
-  const AccountSearch search = FindAccountFolders(txtEmail, searched, window_);
+  const AccountSearch search = FindAccountFolders(sSignInName, searched, window_);
   if (search.found.empty()) {
     if (search.error) {
       ShowFailure("The MSN Messenger folder could not be read.", search.unreadable.host,
@@ -54,46 +63,48 @@ void Form1::Command1_Click(std::string_view txtEmail) {
     } else {
       boxes_.ShowMessage(NotFoundText(places_.SearchedNote(searched)), kErrorStyle);
     }
-    return;
+    return std::nullopt;
   }
-
   // The first place whose Winks are there to delete, else the first that has the account. The
   // number offered is one less than the files found, and a lone file counts as none.
   const AccountFolder* chosen = nullptr;
-  FolderPath winks;
-  int shown = 0;
+  WinksToDelete winks;
   for (const AccountFolder& found : search.found) {
     FolderPath folder = WinksFolder(found.account);
     const CountResult counted = FileCountPl(WinksPattern(folder), true, true);
     if (counted.error) {
       ShowFailure("The Winks folder could not be read.", folder.host, counted.error);
-      return;
+      return std::nullopt;
     }
-    if (chosen == nullptr || counted.count - 1 >= 1) {
-      chosen = &found;
-      winks = std::move(folder);
-      shown = counted.count - 1;
-      if (shown >= 1) break;
-    }
+    if (chosen != nullptr && counted.count - 1 < 1) continue;
+    chosen = &found;
+    winks = {std::move(folder), counted.count - 1, !found.place.empty()};
+    if (winks.shown >= 1) break;
   }
   messenger_ = chosen->messenger;
   account_ = chosen->account;
-  if (shown < 1) {
+  return winks;
+}
+
+void Form1::DeleteWinksOf(std::string_view txtEmail) {
+  const std::optional<WinksToDelete> winks = FindAccountFolder(txtEmail);
+  if (!winks) return;
+  if (winks->shown < 1) {
     boxes_.ShowMessage(kNoWinks, kErrorStyle);
     return;
   }
   // Where a place has a name of its own (a Wine prefix), the user sees which folder goes.
-  std::string question = ConfirmationText(shown);
-  if (!chosen->place.empty()) question += "\r\n\r\n" + winks.host;
+  std::string question = ConfirmationText(winks->shown);
+  if (winks->place_named) question += "\r\n\r\n" + winks->folder.host;
   if (boxes_.ShowMessage(question, kConfirmStyle) != kIdYes) return;
 
   // Success is what the disk shows afterwards, never only what the delete said.
-  const WinksLeft left = DeleteWinks(winks);
+  const WinksLeft left = DeleteWinks(winks->folder);
   if (left.count > 0) {
     ShowFailure(std::to_string(left.count) + " of the Winks could not be deleted. The first:",
                 left.first_path, left.error);
   } else if (left.error) {
-    ShowFailure("The Winks could not be deleted.", winks.host, left.error);
+    ShowFailure("The Winks could not be deleted.", winks->folder.host, left.error);
   } else {
     boxes_.ShowMessage(kWinksDeleted, kInformationStyle);
   }

@@ -53,7 +53,8 @@ class Form1 {
   // The Delete Winks command for the sign-in name typed in txtEmail. It acts on the first
   // place whose account has Winks to delete, else on the first that holds the account. Each
   // run ends with one message box, except when the user declines the confirmation; a platform
-  // failure is shown in an error box and the window carries on.
+  // failure is shown in an error box and the window carries on. A press that arrives while
+  // the command runs (from behind one of its boxes) is dropped.
   void Command1_Click(std::string_view txtEmail);
   // The link: opens the web site, and says so in an error box when it cannot, also when the
   // opener gives up later, unless the window has been unloaded by then.
@@ -65,6 +66,17 @@ class Form1 {
   bool Unloaded() const { return unloaded_; }
 
  private:
+  // The Winks folder that a press acts on, the number to offer, and whether the place has a
+  // name the user should see.
+  struct WinksToDelete {
+    FolderPath folder;
+    int shown = 0;
+    bool place_named = false;
+  };
+  // Finds the sign-in name's account folder to act on, setting sMessengerPath and
+  // sAccountPath to it; nothing, after a box that says why, when there is none.
+  std::optional<WinksToDelete> FindAccountFolder(std::string_view sSignInName);
+  void DeleteWinksOf(std::string_view txtEmail);
   // Launches the browser on the web site, without waiting for it; a failure, at once or
   // later, goes to `on_failure` when one is given.
   void VisitWebsite(const LaunchFailed& on_failure);
@@ -79,6 +91,7 @@ class Form1 {
   FolderPath messenger_;
   FolderPath account_;
   bool unloaded_ = false;
+  bool command_running_ = false;
 };
 
 }  // namespace kestrova

@@ -135,6 +135,21 @@ TEST_F(Form1Test, WinksThatVanishWhileTheBoxIsUpAreNoFailure) {
   EXPECT_FALSE(account_.HasWink("b.dat"));
 }
 
+// A press handed over while the command's own box is up (a click queued behind it) is
+// dropped: one confirmation, one delete.
+TEST_F(Form1Test, APressWhileTheCommandRunsIsDropped) {
+  account_.AddWinks({"a.dat", "b.dat", "c.dat"});
+  account_.boxes.while_up = [&] { Press("abc"); };
+  account_.boxes.answers = {kIdYes};
+  Press("abc");
+  ASSERT_EQ(shown().size(), 2u);
+  EXPECT_EQ(shown()[0].text, account_.Confirmation(2));
+  EXPECT_EQ(shown()[1].text, kWinksDeleted);
+  Press("abc");
+  ASSERT_EQ(shown().size(), 3u) << "the next press runs again";
+  EXPECT_EQ(shown()[2].text, kNoWinks);
+}
+
 // The Messenger data folder is the first place's from Load on; the account folder is the one
 // found, and a later lookup that fails keeps it.
 TEST_F(Form1Test, TheFoldersFollowTheLastAccountFound) {

@@ -21,7 +21,7 @@ TEST(LinkLaunch, NoOpenerOnPathGivesAnErrorBoxAndTheWindowCarriesOn) {
 
   account.form.Label10_Click();
   ASSERT_EQ(account.boxes.shown.size(), 1u);
-  EXPECT_EQ(account.boxes.shown[0].style, kMbOk + kMbIconError);
+  EXPECT_EQ(account.boxes.shown[0].style, kErrorStyle);
   EXPECT_NE(account.boxes.shown[0].text.find(WebSiteAddress), std::string::npos)
       << account.boxes.shown[0].text;
 

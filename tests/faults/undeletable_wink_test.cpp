@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/file_attributes.h"
 #include "testing/immutable_file_posix.h"
 #include "tests/faults/account_snapshot.h"
 
@@ -50,6 +51,7 @@ struct LockedCase {
   const char* label;
   std::vector<std::string> winks;
   std::vector<std::string> locked;
+  unsigned locked_attributes = 0;  // hidden or system, as Wine marks them
 };
 
 // Names the case in test listings, instead of dumping its bytes.
@@ -64,6 +66,10 @@ TEST_P(UndeletableWinkTest, OthersGoAndOneErrorBoxNamesTheFirstFailure) {
   const fs::path winks = account.folder.path() / account.winks();
   std::vector<std::unique_ptr<ImmutableFile>> locks;
   for (const std::string& name : c.locked) {
+    if (c.locked_attributes != 0 &&
+        !account.folder.SetAttributes(account.winks() + name, c.locked_attributes)) {
+      GTEST_SKIP() << "this file system keeps no hidden or system attributes";
+    }
     locks.push_back(std::make_unique<ImmutableFile>(winks / name));
     if (!locks.back()->set()) {
       GTEST_SKIP() << "this file system or user cannot set the immutable flag (chattr +i); "
@@ -83,7 +89,7 @@ TEST_P(UndeletableWinkTest, OthersGoAndOneErrorBoxNamesTheFirstFailure) {
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(static_cast<int>(c.winks.size()) - 1));
   const ShownBox& report = account.boxes.shown[1];
-  EXPECT_EQ(report.style, kMbOk + kMbIconError);
+  EXPECT_EQ(report.style, kErrorStyle);
   EXPECT_EQ(report.text.rfind(std::to_string(c.locked.size()) + " of the Winks could not be "
                               "deleted", 0),
             0u)
@@ -114,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         LockedCase{"OneOfFour", {"a.dat", "b.dat", "c.dat", "d.dat"}, {"c.dat"}},
         LockedCase{"TwoOfFive", {"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"}, {"b.dat", "e.dat"}},
-        LockedCase{"AllThree", {"a.dat", "b.dat", "c.dat"}, {"a.dat", "b.dat", "c.dat"}}),
+        LockedCase{"AllThree", {"a.dat", "b.dat", "c.dat"}, {"a.dat", "b.dat", "c.dat"}},
+        // The listing after the delete must see the hidden and system ones that stayed too.
+        LockedCase{"AHiddenOne", {"a.dat", "b.dat", "c.dat"}, {"b.dat"}, kAttributeHidden},
+        LockedCase{"ASystemOne", {"a.dat", "b.dat", "c.dat"}, {"c.dat"}, kAttributeSystem}),
     [](const ::testing::TestParamInfo<LockedCase>& info) { return info.param.label; });
 
 // Presses Delete Winks in a child process that runs as the unprivileged user nobody, whom a
@@ -174,7 +183,7 @@ TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
 
   ASSERT_EQ(shown.size(), 2u);
   EXPECT_EQ(shown[0].text, account.Confirmation(2));
-  EXPECT_EQ(shown[1].style, kMbOk + kMbIconError);
+  EXPECT_EQ(shown[1].style, kErrorStyle);
   EXPECT_EQ(shown[1].text.rfind("3 of the Winks could not be deleted", 0), 0u) << shown[1].text;
   EXPECT_NE(shown[1].text.find(std::strerror(EACCES)), std::string::npos) << shown[1].text;
   EXPECT_EQ(DiffExceptRemoved(before, after, {}), "");
@@ -193,7 +202,7 @@ TEST(UndeletableWink, ReadOnlyMountFailsEveryWinkAndSaysSo) {
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
   const ShownBox& report = account.boxes.shown[1];
-  EXPECT_EQ(report.style, kMbOk + kMbIconError);
+  EXPECT_EQ(report.style, kErrorStyle);
   EXPECT_EQ(report.text.rfind("3 of the Winks could not be deleted. The first:\r\n" +
                                   (account.folder.path() / account.winks()).string(), 0),
             0u)

@@ -29,7 +29,25 @@ TEST(WinksFolderShape, AWinks3FileMeansNoWinks) {
 
   ASSERT_EQ(account.boxes.shown.size(), 1u);
   EXPECT_EQ(account.boxes.shown[0].text, kNoWinks);
-  EXPECT_EQ(account.boxes.shown[0].style, kMbOk + kMbIconError);
+  EXPECT_EQ(account.boxes.shown[0].style, kErrorStyle);
+  EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
+}
+
+// A Winks3 that is a loop of links cannot be read: the box says so, rather than that there are
+// no Winks.
+TEST(WinksFolderShape, AWinks3LoopOfLinksIsAFolderThatCannotBeRead) {
+  AccountFixture account;
+  const fs::path winks = account.folder.path() / account.account() / "Winks3";
+  fs::create_symlink("Winks3.loop", winks);
+  fs::create_symlink("Winks3", account.folder.path() / account.account() / "Winks3.loop");
+  const TreeSnapshot before = Snapshot(account);
+
+  account.Press();
+
+  ASSERT_EQ(account.boxes.shown.size(), 1u);
+  EXPECT_EQ(account.boxes.shown[0].text, "The Winks folder could not be read.\r\n" +
+                                             winks.string() + "/\r\n" + std::strerror(ELOOP));
+  EXPECT_EQ(account.boxes.shown[0].style, kErrorStyle);
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
 }
 
@@ -104,13 +122,13 @@ TEST(WinksFolderShape, OddFileNamesAndKindsCountAndGo) {
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, winks)), "");
 }
 
-// A "*.dat" link among two real Winks. A link to a file counts as a Wink and only the link
-// goes; for the other kinds the program may count the link or not, but it deletes exactly
-// what it counted, and never what a link points to.
+// A "*.dat" link among two real Winks. A link to a file, or to nothing, counts as a Wink and
+// only the link goes; a link to a folder counts as a folder and stays. What a link points to
+// is never touched.
 struct LinkCase {
   const char* label;
   const char* target;  // relative to the test folder; may not exist
-  bool must_count;
+  bool counted;
 };
 
 // Names the case in test listings, instead of dumping its bytes.
@@ -131,15 +149,10 @@ TEST_P(DatLinkTest, TheLinkGoesAsAWinkAndItsTargetStays) {
   account.Press();
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
-  const bool counted = account.boxes.shown[0].text == account.Confirmation(2);
-  if (c.must_count) {
-    EXPECT_TRUE(counted) << account.boxes.shown[0].text;
-  } else if (!counted) {
-    EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(1));
-  }
+  EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(c.counted ? 2 : 1));
   EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
   std::vector<std::string> gone = {"a.dat", "b.dat"};
-  if (counted) gone.push_back("link.dat");
+  if (c.counted) gone.push_back("link.dat");
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, gone)), "");
 }
 
@@ -147,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, DatLinkTest,
     ::testing::Values(LinkCase{"ToAFile", "elsewhere/target.dat", true},
                       LinkCase{"ToAFolder", "elsewhere/folder.dat", false},
-                      LinkCase{"ToNothing", "elsewhere/missing.dat", false}),
+                      LinkCase{"ToNothing", "elsewhere/missing.dat", true}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return info.param.label; });
 
 }  // namespace

@@ -28,8 +28,6 @@ int MainWindow::Run() {
 void MainWindow::OnCommandClicked(GtkButton*, MainWindow* self) {
   // The command shows modal boxes. Run inside the click signal, they would keep an
   // accessibility client's press action waiting until the box closes, so run it just after.
-  if (self->command_pending_) return;
-  self->command_pending_ = true;
   g_idle_add(G_SOURCE_FUNC(RunCommand), self);
 }
 
@@ -38,7 +36,6 @@ gboolean MainWindow::RunCommand(MainWindow* self) {
   if (self->form_.Unloaded()) return G_SOURCE_REMOVE;
   const char* txtEmail = gtk_entry_get_text(GTK_ENTRY(self->dialog_.Control(kTextBox)));
   self->form_.Command1_Click(txtEmail);
-  self->command_pending_ = false;
   return G_SOURCE_REMOVE;
 }
 

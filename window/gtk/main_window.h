@@ -31,7 +31,6 @@ class MainWindow {
 
   Form1& form_;
   DialogControls dialog_;
-  bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };
 
 }  // namespace kestrova::gtk

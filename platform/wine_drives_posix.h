@@ -7,11 +7,9 @@
 
 namespace kestrova {
 
-// The real path of a Windows drive path in `prefix`: "X:\a\b" goes through the prefix's
-// dosdevices/x: link (z: is normally "/"), each component found as EntryPath finds it; "." and
-// ".." are resolved in the text, never above the drive's root, and '/' separates like '\'. A
-// trailing separator is kept. nullopt for text that is not "X:" and a separator (a run of
-// spaces, say), for a component holding '*' or '?', and for a drive the prefix lacks.
+// The real path of the drive path "X:\a\b" in `prefix`, through its dosdevices/x: link and
+// EntryPath for each component ("." and ".." resolved in the text, never above the root).
+// nullopt for text that names no drive path, holds a wildcard, or uses a drive not there.
 std::optional<std::string> HostPath(std::string_view prefix, std::string_view windows_path);
 
 // The path of `name` in the real folder `folder`: its own spelling when that exists, else an

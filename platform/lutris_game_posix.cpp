@@ -46,17 +46,17 @@ struct Collection {
 // The parser and its current event, freed together.
 class Events {
  public:
-  explicit Events(std::string_view text) : ready_(yaml_parser_initialize(&parser_) != 0) {
+  explicit Events(std::string_view text) : initialized_(yaml_parser_initialize(&parser_) != 0) {
     // libyaml asserts on a null input even when its size is zero.
     const char* bytes = text.empty() ? "" : text.data();
-    if (ready_) {
+    if (initialized_) {
       yaml_parser_set_input_string(&parser_, reinterpret_cast<const unsigned char*>(bytes),
                                    text.size());
     }
   }
   ~Events() {
     yaml_event_delete(&event_);
-    if (ready_) yaml_parser_delete(&parser_);
+    if (initialized_) yaml_parser_delete(&parser_);
   }
   Events(const Events&) = delete;
   Events& operator=(const Events&) = delete;
@@ -64,14 +64,15 @@ class Events {
   // The next event, valid until the next call; nullptr once the text proves not to be YAML.
   const yaml_event_t* Next() {
     yaml_event_delete(&event_);
-    ready_ = ready_ && yaml_parser_parse(&parser_, &event_) != 0;
-    return ready_ ? &event_ : nullptr;
+    failed_ = failed_ || !initialized_ || yaml_parser_parse(&parser_, &event_) == 0;
+    return failed_ ? nullptr : &event_;
   }
 
  private:
   yaml_parser_t parser_{};
   yaml_event_t event_{};
-  bool ready_;
+  const bool initialized_;
+  bool failed_ = false;
 };
 
 std::string Name(const yaml_char_t* anchor) {

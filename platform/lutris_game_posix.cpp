@@ -17,10 +17,11 @@ namespace kestrova {
 namespace {
 
 // Lutris writes game files of a few hundred bytes, and the search reads them all on each
-// press; libyaml takes about a quarter of a second over a megabyte of short scalars.
+// press; a megabyte of short scalars keeps libyaml busy for about a tenth of a second.
 constexpr std::size_t kMaxTextBytes = 256 * 1024;
 // libyaml's scanner looks at every open flow collection for each token, so its time grows
-// with the square of the nesting: a megabyte of "[" takes hours. Lutris nests four deep.
+// with the square of the nesting: a megabyte of "[" runs for more than five minutes. Lutris
+// nests four deep.
 constexpr std::size_t kMaxDepth = 64;
 
 // Shared, because an alias repeats its anchor's node and must not copy a long scalar each time.

@@ -106,44 +106,46 @@ TEST(LutrisGamePrefix, ReadsThePrefixInAnyYamlStyle) {
 }
 
 TEST(LutrisGamePrefix, RefusesAnythingButAnAbsoluteGamePrefix) {
-  ExpectPrefixes({
-      {"relative", "game:\n  prefix: Games/x\n", std::nullopt},
-      {"another user's home", "game:\n  prefix: ~bob/Games/x\n", std::nullopt},
-      {"null", "game:\n  prefix: ~\n", std::nullopt},
-      {"empty", "game:\n  prefix:\n  exe: x.exe\n", std::nullopt},
-      {"tagged as no string", "game:\n  prefix: !path /home/ana/Games/x\n", std::nullopt},
-      {"a list", "game:\n  prefix: [/home/ana/Games/x]\n", std::nullopt},
-      {"a NUL inside", "game:\n  prefix: \"/home/ana/Games/x\\0/y\"\n", std::nullopt},
+  struct Refused {
+    const char* what;
+    std::string yaml;
+  };
+  const Refused cases[] = {
+      {"relative", "game:\n  prefix: Games/x\n"},
+      {"another user's home", "game:\n  prefix: ~bob/Games/x\n"},
+      {"null", "game:\n  prefix: ~\n"},
+      {"empty", "game:\n  prefix:\n  exe: x.exe\n"},
+      {"tagged as no string", "game:\n  prefix: !path /home/ana/Games/x\n"},
+      {"a list", "game:\n  prefix: [/home/ana/Games/x]\n"},
+      {"a NUL inside", "game:\n  prefix: \"/home/ana/Games/x\\0/y\"\n"},
       {"only outside the game section",
-       "prefix: /home/ana/a\nsystem:\n  prefix: /home/ana/b\ngame:\n  exe: x.exe\n", std::nullopt},
-      {"deeper in the game section", "game: {system: {prefix: /home/ana/Games/x}}\n",
-       std::nullopt},
-      {"the game section not at the top", "games:\n- game: {prefix: /home/ana/Games/x}\n",
-       std::nullopt},
-      {"a key that only starts with prefix", "game:\n  prefix_arch: /home/ana/Games/x\n",
-       std::nullopt},
-      {"the game section is a path", "game: /home/ana/Games/x\n", std::nullopt},
+       "prefix: /home/ana/a\nsystem:\n  prefix: /home/ana/b\ngame:\n  exe: x.exe\n"},
+      {"deeper in the game section", "game: {system: {prefix: /home/ana/Games/x}}\n"},
+      {"the game section not at the top", "games:\n- game: {prefix: /home/ana/Games/x}\n"},
+      {"a key that only starts with prefix", "game:\n  prefix_arch: /home/ana/Games/x\n"},
+      {"the game section is a path", "game: /home/ana/Games/x\n"},
       {"a later game section without a prefix",
-       "game: {prefix: /home/ana/Games/x}\ngame: {exe: x.exe}\n", std::nullopt},
+       "game: {prefix: /home/ana/Games/x}\ngame: {exe: x.exe}\n"},
       {"a later game section that is a path",
-       "game: {prefix: /home/ana/Games/x}\ngame: /home/ana/Games/y\n", std::nullopt},
+       "game: {prefix: /home/ana/Games/x}\ngame: /home/ana/Games/y\n"},
       {"a later prefix that is a list",
-       "game: {prefix: /home/ana/Games/x, prefix: [/home/ana/Games/y]}\n", std::nullopt},
-      {"an alias to no anchor", "game:\n  prefix: *nowhere\n", std::nullopt},
-      {"an unclosed flow", "game:\n  prefix: /home/ana/Games/x\n  exe: [x.exe\n", std::nullopt},
-      {"an unclosed quote", "game:\n  prefix: '/home/ana/Games/x\n", std::nullopt},
-      {"tab indents", "game:\n\tprefix: /home/ana/Games/x\n", std::nullopt},
-      {"a bad indent later on", "game:\n  prefix: /home/ana/Games/x\n exe: x.exe\n",
-       std::nullopt},
-      {"more after the top mapping", "{game: {prefix: /home/ana/Games/x}}\nexe: x.exe\n",
-       std::nullopt},
-      {"not UTF-8", "game: {prefix: /home/ana/Games/\xFF}\n", std::nullopt},
-      {"a list at the top", "- game: {prefix: /home/ana/Games/x}\n", std::nullopt},
-      {"a word at the top", "game\n", std::nullopt},
-      {"an empty document", "---\n...\n", std::nullopt},
-      {"only comments", "# game:\n#   prefix: /home/ana/Games/x\n", std::nullopt},
-      {"an empty file", "", std::nullopt},
-  });
+       "game: {prefix: /home/ana/Games/x, prefix: [/home/ana/Games/y]}\n"},
+      {"an alias to no anchor", "game:\n  prefix: *nowhere\n"},
+      {"an unclosed flow", "game:\n  prefix: /home/ana/Games/x\n  exe: [x.exe\n"},
+      {"an unclosed quote", "game:\n  prefix: '/home/ana/Games/x\n"},
+      {"tab indents", "game:\n\tprefix: /home/ana/Games/x\n"},
+      {"a bad indent later on", "game:\n  prefix: /home/ana/Games/x\n exe: x.exe\n"},
+      {"more after the top mapping", "{game: {prefix: /home/ana/Games/x}}\nexe: x.exe\n"},
+      {"not UTF-8", "game: {prefix: /home/ana/Games/\xFF}\n"},
+      {"a list at the top", "- game: {prefix: /home/ana/Games/x}\n"},
+      {"a word at the top", "game\n"},
+      {"an empty document", "---\n...\n"},
+      {"only comments", "# game:\n#   prefix: /home/ana/Games/x\n"},
+      {"an empty file", ""},
+  };
+  for (const Refused& c : cases) {
+    EXPECT_EQ(LutrisGamePrefix(c.yaml, kHome), std::nullopt) << c.what << ":\n" << c.yaml;
+  }
   EXPECT_EQ(LutrisGamePrefix("game:\n  prefix: ~/Games/x\n", ""), std::nullopt)
       << "no home folder to take ~/ from";
 }

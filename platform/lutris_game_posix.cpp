@@ -76,8 +76,9 @@ class Events {
   bool failed_ = false;
 };
 
-std::string Name(const yaml_char_t* anchor) {
-  return anchor != nullptr ? reinterpret_cast<const char*>(anchor) : "";
+// An anchor's or a tag's name; empty when there is none.
+std::string Name(const yaml_char_t* name) {
+  return name != nullptr ? reinterpret_cast<const char*>(name) : "";
 }
 
 // A scalar counts as a string when untagged or tagged as one: `!!binary` and the like are not.
@@ -138,7 +139,7 @@ std::optional<Node> FirstRoot(std::string_view text) {
         const bool mapping = event->type == YAML_MAPPING_START_EVENT;
         const std::string anchor = Name(mapping ? event->data.mapping_start.anchor
                                                 : event->data.sequence_start.anchor);
-        // An alias inside the collection to the collection itself is no value of use.
+        // Until the collection ends, an alias to it stands for neither a string nor a mapping.
         if (!anchor.empty()) anchors[anchor] = Node();
         open.push_back({anchor, mapping, {mapping ? Node::Kind::kMapping : Node::Kind::kOther}});
         break;

@@ -141,7 +141,10 @@ std::optional<Node> FirstRoot(std::string_view text) {
                                                 : event->data.sequence_start.anchor);
         // Until the collection ends, an alias to it stands for neither a string nor a mapping.
         if (!anchor.empty()) anchors[anchor] = Node();
-        open.push_back({anchor, mapping, {mapping ? Node::Kind::kMapping : Node::Kind::kOther}});
+        Collection& started = open.emplace_back();
+        started.anchor = anchor;
+        started.mapping = mapping;
+        if (mapping) started.node.kind = Node::Kind::kMapping;
         break;
       }
       case YAML_SEQUENCE_END_EVENT:

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
+#include "fuzz/fuzzed_code_point.h"
 #include "platform/utf8.h"
 #include "platform/wine_registry_posix.h"
 
@@ -64,11 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string expected;
   std::string escaped;
   for (std::size_t i = nul + 1; i + 3 <= size; i += 3) {
-    const std::uint8_t* p = data + i;
-    char32_t c = ((char32_t{p[0]} & 0x1F) << 16 | char32_t{p[1]} << 8 | p[2]) % 0x110000;
-    if (c >= 0xD800 && c <= 0xDFFF) c = p[2];
+    const char32_t c = FuzzedCodePoint(data + i);
     kestrova::AppendUtf8(expected, c);
-    AppendEscaped(c, (p[0] & 0x80) != 0, escaped);
+    AppendEscaped(c, (data[i] & 0x80) != 0, escaped);
   }
   std::string user_reg = "WINE REGISTRY Version 2\n";
   user_reg += other_lines;

@@ -9,11 +9,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "platform/home_folder_posix.h"
+#include "platform/lutris_game_posix.h"
 
 namespace kestrova {
 namespace {
@@ -67,11 +66,7 @@ void AddLutrisGames(const std::string& games_folder, const std::string& home,
                     std::vector<std::string>& candidates) {
   for (const std::string& name : SortedEntries(games_folder)) {
     if (name.size() < 4 || name.compare(name.size() - 4, 4, ".yml") != 0) continue;
-    std::ifstream file(games_folder + "/" + name, std::ios::binary);
-    if (!file) continue;
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (std::optional<std::string> prefix = LutrisGamePrefix(text.str(), home)) {
+    if (std::optional<std::string> prefix = LutrisGameFilePrefix(games_folder + "/" + name, home)) {
       candidates.push_back(std::move(*prefix));
     }
   }
@@ -111,39 +106,6 @@ std::vector<std::string> Candidates(const PrefixPlaces& places) {
   AddEachEntry(home + "/.local/share/Steam/steamapps/compatdata", "/pfx", candidates);
   AddEachEntry(home + "/.steam/steam/steamapps/compatdata", "/pfx", candidates);
   return candidates;
-}
-
-// Undoes the quoting of a YAML scalar written on one line: '...' with '' for a quote, "..."
-// with backslash escapes of '"' and '\', or a plain value up to a " #" comment.
-std::string YamlScalar(std::string_view value) {
-  std::string text;
-  if (value.size() >= 2 && value.front() == '\'' && value.back() == '\'') {
-    value = value.substr(1, value.size() - 2);
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      text += value[i];
-      if (value[i] == '\'' && i + 1 < value.size() && value[i + 1] == '\'') ++i;
-    }
-    return text;
-  }
-  if (value.size() >= 2 && value.front() == '"' && value.back() == '"') {
-    value = value.substr(1, value.size() - 2);
-    for (std::size_t i = 0; i < value.size(); ++i) {
-      if (value[i] == '\\' && i + 1 < value.size()) ++i;
-      text += value[i];
-    }
-    return text;
-  }
-  if (const std::size_t comment = value.find(" #"); comment != std::string_view::npos) {
-    value = value.substr(0, comment);
-  }
-  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
-  return std::string(value);
-}
-
-std::size_t Indent(std::string_view line) {
-  std::size_t indent = 0;
-  while (indent < line.size() && line[indent] == ' ') ++indent;
-  return indent;
 }
 
 }  // namespace
@@ -199,37 +161,6 @@ std::vector<std::string> FindPrefixes(const PrefixPlaces& places) {
 bool IsWinePrefix(const std::string& folder) {
   return Has(folder + "/system.reg", false) && Has(folder + "/user.reg", false) &&
          Has(folder + "/drive_c", true);
-}
-
-std::optional<std::string> LutrisGamePrefix(std::string_view yaml_text, std::string_view home) {
-  bool in_game = false;
-  std::size_t child_indent = 0;  // the indent of the game section's keys, once seen
-  while (!yaml_text.empty()) {
-    const std::size_t end = yaml_text.find('\n');
-    std::string_view line = yaml_text.substr(0, end);
-    yaml_text.remove_prefix(end == std::string_view::npos ? yaml_text.size() : end + 1);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const std::size_t indent = Indent(line);
-    const std::string_view content = line.substr(indent);
-    if (content.empty() || content.front() == '#') continue;
-    if (indent == 0) {
-      in_game = content.substr(0, content.find_last_not_of(" \t") + 1) == "game:";
-      child_indent = 0;
-      continue;
-    }
-    if (!in_game) continue;
-    if (child_indent == 0) child_indent = indent;
-    if (indent != child_indent || content.substr(0, 7) != "prefix:") continue;
-    std::string_view value = content.substr(7);
-    while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
-    std::string prefix = YamlScalar(value);
-    if (prefix.size() >= 2 && prefix[0] == '~' && prefix[1] == '/' && !home.empty()) {
-      prefix = std::string(home) + prefix.substr(1);
-    }
-    if (prefix.empty() || prefix.front() != '/') return std::nullopt;
-    return prefix;
-  }
-  return std::nullopt;
 }
 
 }  // namespace kestrova

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kestrova {
@@ -32,9 +31,5 @@ std::vector<std::string> FindPrefixes(const PrefixPlaces& places);
 // True when `folder` holds system.reg, user.reg and drive_c, as every prefix that Wine has
 // made does.
 bool IsWinePrefix(const std::string& folder);
-
-// The `prefix` of the `game:` section of a Lutris game's configuration text, with "~/" taken
-// from `home`; nullopt when there is none or it is not an absolute path.
-std::optional<std::string> LutrisGamePrefix(std::string_view yaml_text, std::string_view home);
 
 }  // namespace kestrova

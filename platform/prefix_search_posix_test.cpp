@@ -192,33 +192,5 @@ TEST_F(PrefixSearchTest, AnUnreadableManagerFolderIsPassedOver) {
   EXPECT_EQ(SearchAsNobody(), wine + "\n" + cxoffice + "\n");
 }
 
-TEST(LutrisGamePrefix, ReadsThePrefixOfTheGameSection) {
-  struct Case {
-    const char* what;
-    std::string yaml;
-    std::optional<std::string> prefix;
-  };
-  const Case cases[] = {
-      {"as Lutris writes it", "game:\n  exe: x.exe\n  prefix: /home/ana/Games/msn\nrunner: wine\n",
-       "/home/ana/Games/msn"},
-      {"quoted once", "game:\n  prefix: '/home/ana/it''s'\n", "/home/ana/it's"},
-      {"quoted twice", "game:\n  prefix: \"/home/ana/a \\\"b\\\"\"\n", "/home/ana/a \"b\""},
-      {"a comment after it", "game:\n  prefix: /p # mine\n", "/p"},
-      {"from the home folder", "game:\n    prefix: ~/Games/x\r\n", "/home/ana/Games/x"},
-      {"the first game key wins over a later section", "system:\n  prefix: /no\ngame:\n  prefix: /yes\n",
-       "/yes"},
-      {"not in the game section", "wine:\n  prefix: /no\n", std::nullopt},
-      {"deeper than the game's own keys", "game:\n  exe: x\n  args:\n    prefix: /no\n",
-       std::nullopt},
-      {"a key that only starts with prefix", "game:\n  prefix_arch: win64\n", std::nullopt},
-      {"relative", "game:\n  prefix: Games/x\n", std::nullopt},
-      {"empty", "game:\n  prefix:\n", std::nullopt},
-      {"no game", "", std::nullopt},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(LutrisGamePrefix(c.yaml, "/home/ana"), c.prefix) << c.what;
-  }
-}
-
 }  // namespace
 }  // namespace kestrova

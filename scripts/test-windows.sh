@@ -31,15 +31,22 @@ if [ $? -ne 0 ]; then
   exit 1
 fi
 
-# The release: a 32-bit GUI program that needs no DLL beyond Windows' own.
+# The release: a 32-bit GUI program that imports from Windows' own DLLs only the functions
+# listed in window/win/allowed_imports.txt ("dll function" a line), nothing a test alone needs.
 release=$win32/window/win/kestrova.exe
-imports=$(i686-w64-mingw32-objdump -p "$release" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)
-echo "release: $release, $(stat -c %s "$release") bytes, imports:" $imports
+allowed=window/win/allowed_imports.txt
+imports=$(i686-w64-mingw32-objdump -p "$release" |
+  awk '/DLL Name:/ {dll = tolower($3); next}
+       /^$/ {dll = ""}
+       dll && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ {print dll, $3}' | sort -u)
+unlisted=$(comm -23 <(echo "$imports") <(grep -v '^#' "$allowed" | sort -u))
+echo "release: $release, $(stat -c %s "$release") bytes, $(wc -l <<<"$imports") imported functions"
 if i686-w64-mingw32-objdump -f "$release" | grep -q 'file format pei-i386' &&
-   ! grep -qvE '^(kernel32|user32|gdi32|comctl32|shell32|msvcrt)\.dll$' <<<"$imports"; then
-  count 1 0 "release is a 32-bit program with system DLLs only"
+   [ -n "$imports" ] && [ -z "$unlisted" ]; then
+  count 1 0 "release is a 32-bit program importing only the allowed functions"
 else
-  count 0 1 "release is a 32-bit program with system DLLs only"
+  echo "release: imports not in $allowed:" $unlisted
+  count 0 1 "release is a 32-bit program importing only the allowed functions"
 fi
 
 echo "== 32-bit Wine under qemu-i386"

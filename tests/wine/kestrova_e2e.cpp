@@ -39,8 +39,6 @@ std::string Canonical(std::string_view address) {
   return text;
 }
 
-constexpr size_t kLink = 0, kTextBox = 2, kButton = 3;
-
 void Type(HWND edit, const std::wstring& text) {
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),

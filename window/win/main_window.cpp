@@ -6,7 +6,6 @@
 
 #include "platform/wide_text_win.h"
 #include "window/win/resource_ids.h"
-#include "window/win/window_snapshot_win.h"
 
 namespace kestrova::win {
 namespace {
@@ -85,8 +84,6 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wparam,
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  static const UINT snapshot = SnapshotMessage();
-  if (message == snapshot) return WriteSnapshot(window_);
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));

@@ -77,29 +77,6 @@ TEST(FitFontSize, StepsDownOnlyAsFarAsNeeded) {
   }
 }
 
-TEST(FitFontSizeKeeping, PrefersAHeightKeepingTheLinesElseFitsAlone) {
-  struct Case {
-    int largest_that_fits;
-    std::vector<int> keeping;  // the heights at which the lines break as on the reference
-    int chosen;
-  };
-  const Case cases[] = {
-      {17, {17, 15}, 17},
-      {17, {16}, 16},     // a pixel smaller to keep the lines
-      {15, {16, 14}, 14},  // keeping at 16 is no use where it does not fit
-      {15, {}, 15},        // nowhere: the largest that fits
-      {15, {8}, 15},       // only at the floor, which is never measured: as nowhere
-  };
-  for (const Case& c : cases) {
-    const auto fits = [&](int height) { return height <= c.largest_that_fits; };
-    const auto keeps = [&](int height) {
-      return std::find(c.keeping.begin(), c.keeping.end(), height) != c.keeping.end();
-    };
-    EXPECT_EQ(FitFontSizeKeeping(17, 8, 1, fits, keeps), c.chosen)
-        << "fitting at " << c.largest_that_fits;
-  }
-}
-
 TEST(FitDialogPoints, FromTheTableSizeAQuarterPointAtATime) {
   struct Case {
     double largest_that_fits, chosen;

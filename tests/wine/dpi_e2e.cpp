@@ -1,8 +1,7 @@
 // End-to-end check of kestrova.exe at 100, 125, 150 and 200% scaling, read from the pixels of
-// its window on the X server: its bold labels are bold, its wrapping labels break their lines at
-// the words they do at 96 dots per inch, and the link's underline ends with its text. The
-// dialog's face is Wine's own Tahoma, whose bold file draws regular letters at sizes without
-// bitmaps.
+// its window on the X server: its bold labels are bold, its wrapping labels show every line
+// their text needs, and the link's underline ends with its text. The dialog's face is Wine's own
+// Tahoma, whose bold file draws regular letters at sizes without bitmaps.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -215,15 +214,15 @@ Picture Draw(const std::vector<std::wstring>& lines, int height, bool bold, COLO
   return picture;
 }
 
-SIZE LineSize(const std::wstring& text, int height, bool bold, int* line_height = nullptr) {
+// The extent of `text` on one line in the regular dialog face at `height`, and the face's
+// metrics there.
+SIZE LineSize(const std::wstring& text, int height, TEXTMETRICW* metrics) {
   const HDC dc = CreateCompatibleDC(nullptr);
-  const HFONT font = DialogFont(height, bold);
+  const HFONT font = DialogFont(height, false);
   const HGDIOBJ old_font = SelectObject(dc, font);
   SIZE size = {};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  TEXTMETRICW metrics = {};
-  GetTextMetricsW(dc, &metrics);
-  if (line_height) *line_height = metrics.tmHeight;
+  GetTextMetricsW(dc, metrics);
   SelectObject(dc, old_font);
   DeleteObject(font);
   DeleteDC(dc);
@@ -312,10 +311,10 @@ ScaledRun Start(int dpi) {
   const RECT& copyright = run.places[kCopyright];
   const std::wstring text = Wide(kControls[kCopyright].text);
   for (int height = dpi / 4; height > 0 && !run.font_height; --height) {
-    int line_height = 0;
-    const SIZE size = LineSize(text, height, false, &line_height);
+    TEXTMETRICW metrics = {};
+    const SIZE size = LineSize(text, height, &metrics);
     if (size.cx == copyright.right - copyright.left &&
-        line_height == copyright.bottom - copyright.top) {
+        metrics.tmHeight == copyright.bottom - copyright.top) {
       run.font_height = height;
     }
   }
@@ -382,23 +381,24 @@ TEST_F(AtEveryScaling, BoldLabelsDrawBold) {
   }
 }
 
-TEST_F(AtEveryScaling, WrappingLabelsBreakTheirLinesAsAt96Dpi) {
-  ASSERT_FALSE(runs_->empty());
-  const ScaledRun& reference = runs_->front();
-  ASSERT_GT(reference.font_height, 0);
-  for (ControlIndex row : {kAbout, kHowTo}) {
-    const ControlEntry& entry = kControls[row];
-    const std::vector<std::wstring> lines =
-        Wrap(Wide(entry.text), reference.font_height, TwipsToPixels(entry.width, 96));
-    for (const ScaledRun& run : *runs_) {
-      ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
-      const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
+TEST_F(AtEveryScaling, WrappingLabelsShowAllOfTheirLines) {
+  for (const ScaledRun& run : *runs_) {
+    ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
+    const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
+    for (ControlIndex row : {kAbout, kHowTo, kWarningText}) {
+      const ControlEntry& entry = kControls[row];
       const Drawn drawn{run.places[row], &run.picture, background};
       const int width = drawn.place.right - drawn.place.left;
       const int height = drawn.place.bottom - drawn.place.top;
-      int pitch = 0;
-      LineSize(L"x", run.font_height, false, &pitch);
-      // The 96-dpi lines drawn here one under the other must be what the program drew.
+      // The lines that the text needs in the program's font at the box's width: the last one's
+      // baseline inside the box, and drawn here one under the other, what the program drew.
+      const std::vector<std::wstring> lines = Wrap(Wide(entry.text), run.font_height, width);
+      TEXTMETRICW metrics = {};
+      LineSize(L"x", run.font_height, &metrics);
+      const int pitch = metrics.tmHeight;
+      EXPECT_LE(static_cast<int>(lines.size() - 1) * pitch + metrics.tmAscent, height)
+          << entry.name << " at " << run.dpi << " dpi: " << lines.size() << " lines of " << pitch
+          << " pixels in a box " << height << " high";
       const Picture expected = Draw(lines, run.font_height, false, RGB(0, 0, 0),
                                     GetSysColor(COLOR_BTNFACE), width, height, pitch);
       int differing = 0, inked = 0;
@@ -411,7 +411,7 @@ TEST_F(AtEveryScaling, WrappingLabelsBreakTheirLinesAsAt96Dpi) {
       }
       EXPECT_LE(differing * 50, inked)  // 2%
           << entry.name << " at " << run.dpi << " dpi: " << differing << " of " << inked
-          << " pixels differ from its lines at 96 dpi";
+          << " pixels differ from its lines";
     }
   }
 }

@@ -1,12 +1,12 @@
-// The Win32 main window: a fixed dialog-like top-level window that paints the dialog table and
-// forwards its Load, Delete Winks, link and Unload events to Form1.
+// The Win32 main window: a fixed dialog-like top-level window that holds the dialog table's
+// controls and forwards its Load, Delete Winks, link and Unload events to Form1.
 #pragma once
 
 #include <windows.h>
 
 #include "window/form1.h"
-#include "window/win/dialog_painter_win.h"
-#include "window/win/message_boxes_win.h"
+#include "window/win/dialog_controls.h"
+#include "window/win/message_boxes.h"
 
 namespace kestrova::win {
 
@@ -36,7 +36,7 @@ class MainWindow {
   MessageBoxesWin& boxes_;
   const int dpi_;
   HWND window_ = nullptr;
-  PaintedDialog dialog_;
+  DialogControls dialog_;
   HWND last_focus_ = nullptr;
   bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };

@@ -27,6 +27,8 @@ TEST(TextFits, EveryLineNeedsItsBaselineInsideTheBoxAndSeveralTheirWholeHeight) 
       {kWarningText, {173, 12, 12, 10}, true},
       {kWarningText, {180, 13, 13, 11}, true},   // a 12-pixel box cuts only the descenders
       {kWarningText, {180, 14, 14, 13}, false},  // a line whose baseline is below the box
+      {kWarningText, {180, 14, 14, 12}, true},   // its baseline on the box's last row
+      {kHowTo, {260, 32, 16, 13}, true},         // two lines exactly as tall as the box
       {kAbout, {294, 52, 13, 11}, false},        // a word longer than the box is wide
       {kAbout, {281, 56, 14, 11}, false},        // four lines, the last one's descenders cut
       {kWarning, {53, 13, 13, 11}, true},

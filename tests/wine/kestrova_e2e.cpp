@@ -420,6 +420,18 @@ TEST(WebSiteLink, EachClickOpensTheSiteOnce) {
   EXPECT_EQ(FindMessageBox(program.window()), nullptr);
 }
 
+// A double-click as the mouse gives it: the link reports the first press as a click and the
+// second as a double-click, and only a click opens the site.
+TEST(WebSiteLink, ADoubleClickOpensTheSiteOnce) {
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  const size_t before = Launches().size();
+  ClickWithMouse(program.Control(kLink), 2);
+  const std::vector<std::string> launches = WaitForLaunches(before + 1);
+  ASSERT_EQ(launches.size(), before + 1);
+  EXPECT_EQ(launches.back(), Canonical(WebSiteAddress));
+}
+
 // Each way of closing the window: the close box and system menu (SC_CLOSE), Alt+F4, and a
 // plain WM_CLOSE.
 enum class CloseBy { kSystemCommand, kAltF4, kCloseMessage };

@@ -218,6 +218,25 @@ TEST(DeleteWinks, NoOrEscapeKeepsEveryWink) {
   EXPECT_EQ(data.Entries(), before);
 }
 
+// A second press queued before the confirmation is up arrives while it is up, and asks nothing.
+TEST(DeleteWinks, APressQueuedBeforeTheConfirmationGivesOneConfirmation) {
+  MessengerData data(kAbcNumber);
+  AddFourWinks(data);
+  const std::vector<std::wstring> before = data.Entries();
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  Type(program.Control(kTextBox), L"abc");
+  Click(program.Control(kButton));
+  Click(program.Control(kButton));
+
+  const HWND box = WaitForBox(program.window());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), Confirmation(3));
+  EXPECT_TRUE(Answer(box, IDNO)) << "the confirmation stayed: another is up over it";
+  EXPECT_TRUE(NoBoxComes(program.window())) << "a second confirmation came";
+  EXPECT_EQ(data.Entries(), before);
+}
+
 TEST(DeleteWinks, YesDeletesExactlyTheMatchingFiles) {
   MessengerData data(kAbcNumber);
   AddFourWinks(data);

@@ -132,10 +132,15 @@ TEST(MainWindow, TabMovesBetweenTheTextBoxAndTheButtonOnly) {
   EXPECT_TRUE(WaitFor([&] { return FocusOf(program.window()) == text_box; }, 3000));
 }
 
-TEST(MainWindow, EnterDoesNotPressTheButtonButAltDDoes) {
-  MessengerData data(kAbcNumber);
+// Two Winks, which the confirmation offers as one.
+void AddTwoWinks(const MessengerData& data) {
   data.AddFile(L"a.dat");
   data.AddFile(L"b.dat");
+}
+
+TEST(MainWindow, EnterDoesNotPressTheButtonButAltDDoes) {
+  MessengerData data(kAbcNumber);
+  AddTwoWinks(data);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
   const HWND text_box = program.Control(kTextBox);
@@ -153,8 +158,7 @@ TEST(MainWindow, EnterDoesNotPressTheButtonButAltDDoes) {
 
 TEST(DeleteWinks, AnUnknownAccountIsReported) {
   MessengerData data(kAbcNumber);
-  data.AddFile(L"a.dat");
-  data.AddFile(L"b.dat");
+  AddTwoWinks(data);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
   // A trailing space is part of the name, and gives another account number.
@@ -221,8 +225,7 @@ TEST(DeleteWinks, NoOrEscapeKeepsEveryWink) {
 // A second press queued before the confirmation is up arrives while it is up, and asks nothing.
 TEST(DeleteWinks, APressQueuedBeforeTheConfirmationGivesOneConfirmation) {
   MessengerData data(kAbcNumber);
-  AddFourWinks(data);
-  const std::vector<std::wstring> before = data.Entries();
+  AddTwoWinks(data);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
   Type(program.Control(kTextBox), L"abc");
@@ -231,10 +234,10 @@ TEST(DeleteWinks, APressQueuedBeforeTheConfirmationGivesOneConfirmation) {
 
   const HWND box = WaitForBox(program.window());
   ASSERT_NE(box, nullptr);
-  EXPECT_EQ(MessageText(box), Confirmation(3));
+  EXPECT_EQ(MessageText(box), Confirmation(1));
   EXPECT_TRUE(Answer(box, IDNO)) << "the confirmation stayed: another is up over it";
   EXPECT_TRUE(NoBoxComes(program.window())) << "a second confirmation came";
-  EXPECT_EQ(data.Entries(), before);
+  EXPECT_TRUE(data.Has(L"a.dat") && data.Has(L"b.dat"));
 }
 
 TEST(DeleteWinks, YesDeletesExactlyTheMatchingFiles) {

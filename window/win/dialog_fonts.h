@@ -12,9 +12,9 @@ class DialogFace {
   // Asks GDI which face it gives for the table's font name.
   DialogFace();
 
-  // The face at `pixel_height` (the characters' em height), bold and underlined as asked. Where
-  // the system's face is Wine's own Tahoma, whose bold is bold only in its bitmaps, a bold above
-  // their sizes is another face's. The caller deletes it.
+  // The face at `pixel_height` (the characters' em height), bold and underlined as asked, for
+  // the caller to delete. Wine's own Tahoma is bold only in its bitmaps: above their sizes its
+  // bold is another face's.
   HFONT Font(int pixel_height, bool bold, bool underline) const;
 
  private:

@@ -7,8 +7,7 @@ namespace kestrova::win {
 
 // The dialog font's em height in pixels at `dpi`: the table's size when every label's text
 // fits its box by TextFits, laid out as its static control lays it out, else the largest that
-// FitDialogPoints finds below it. GDI's fonts come in whole pixels, so each size is measured at
-// its nearest pixel height. Wine's Tahoma, wider than Windows' own, needs a smaller one.
+// FitDialogPoints finds below it. Each size is measured at its nearest whole pixel height.
 int FitFontHeight(const DialogFace& face, int dpi);
 
 }  // namespace kestrova::win

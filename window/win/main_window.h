@@ -18,8 +18,8 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Creates the window hidden with its controls, runs Form1's Load, then shows it centred with
-  // the focus in txtEmail. False when the system refused to make the window. When the window
-  // is closed, Unload runs once and Run returns.
+  // the focus in txtEmail; false when the system refused to make the window. When the window is
+  // closed, Unload runs once and Run returns.
   bool Show(HINSTANCE instance, int show);
   // Pumps messages, dialog keys included, until the window is gone; gives the exit code.
   int Run();

@@ -1,9 +1,9 @@
 #!/bin/bash
 # The Windows program: builds the x86_64 preset (with its tests) and the 32-bit release, then
 # runs the unit and platform tests under Wine through CTest and the end-to-end driver against
-# both builds, all in one throwaway Wine prefix with Wine's null graphics driver (no X server
-# needed). The release runs in i386 Wine under qemu-i386 (scripts/setup-wine32.sh, kept in
-# <build root>/wine32 between runs). Ends with
+# both builds, all in one throwaway Wine prefix whose X11 driver draws on a virtual X screen
+# (Xvfb), where the end-to-end tests read the window's pixels. The release runs in i386 Wine
+# under qemu-i386 (scripts/setup-wine32.sh, kept in <build root>/wine32 between runs). Ends with
 #   windows: N passed, N failed
 # KESTROVA_BUILD_ROOT moves the build folders (default: build/).
 set -uo pipefail
@@ -31,15 +31,22 @@ if [ $? -ne 0 ]; then
   exit 1
 fi
 
-# The release: a 32-bit GUI program that needs no DLL beyond Windows' own.
+# The release: a 32-bit GUI program that imports from Windows' own DLLs only the functions
+# listed in window/win/allowed_imports.txt ("dll function" a line), nothing a test alone needs.
 release=$win32/window/win/kestrova.exe
-imports=$(i686-w64-mingw32-objdump -p "$release" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)
-echo "release: $release, $(stat -c %s "$release") bytes, imports:" $imports
+allowed=window/win/allowed_imports.txt
+imports=$(i686-w64-mingw32-objdump -p "$release" |
+  awk '/DLL Name:/ {dll = tolower($3); next}
+       /^$/ {dll = ""}
+       dll && $1 ~ /^[0-9a-f]+$/ && $2 ~ /^[0-9]+$/ {print dll, $3}' | sort -u)
+unlisted=$(comm -23 <(echo "$imports") <(grep -v '^#' "$allowed" | sort -u))
+echo "release: $release, $(stat -c %s "$release") bytes, $(wc -l <<<"$imports") imported functions"
 if i686-w64-mingw32-objdump -f "$release" | grep -q 'file format pei-i386' &&
-   ! grep -qvE '^(kernel32|user32|gdi32|comctl32|shell32|msvcrt)\.dll$' <<<"$imports"; then
-  count 1 0 "release is a 32-bit program with system DLLs only"
+   [ -n "$imports" ] && [ -z "$unlisted" ]; then
+  count 1 0 "release is a 32-bit program importing only the allowed functions"
 else
-  count 0 1 "release is a 32-bit program with system DLLs only"
+  echo "release: imports not in $allowed:" $unlisted
+  count 0 1 "release is a 32-bit program importing only the allowed functions"
 fi
 
 echo "== 32-bit Wine under qemu-i386"
@@ -58,22 +65,38 @@ export WINEPREFIX
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-wine.XXXXXX")
 unset DISPLAY WAYLAND_DISPLAY
 PATH=$PATH:/usr/lib/wine
+xvfb_pid=
 cleanup() {
   wineserver -k 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
 echo "== making the Wine prefix $WINEPREFIX"
+# Without a display: the prefix's 32-bit programs crash under qemu when they meet the X11
+# driver while wineboot sets the prefix up (the release itself runs on it fine).
 # With the i386 DLLs on its path, wineboot fills syswow64 as well.
 WINEDLLPATH=${wine32:+$wine32/lib/i386-linux-gnu/wine} "$WINE" wineboot -i >/dev/null 2>&1
 wineserver -w
-"$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
-# The graphics driver is chosen when a server starts: the one that wrote the setting has none.
+# No window manager: Wine places, frames and activates its windows itself.
+"$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+"$WINE" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 wineserver -w
+# The screen that Wine draws on, where the end-to-end tests read the window's pixels. The
+# graphics driver is fixed when a wineserver starts, so the display comes first.
+exec {display_fd}<> <(:)
+Xvfb -displayfd "$display_fd" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+if ! read -r -t 10 number <&"$display_fd"; then
+  echo "windows: 0 passed, 1 failed (no virtual X screen)"
+  exit 1
+fi
+export DISPLAY=":$number"
 # One server for the whole run: each test program then starts in a fraction of a second.
 wineserver -p </dev/null >/dev/null 2>&1
-# Wine's services start with the session's first program; let that be this one.
-"$WINE" wineboot -u </dev/null >/dev/null 2>&1
+# Wine's services start with the session's first program; let that be this one. (Not
+# `wineboot -u`: setting the prefix up again starts 32-bit programs that crash on the display.)
+"$WINE" wineboot </dev/null >/dev/null 2>&1
 
 echo "== unit and platform tests under Wine"
 # CTest's own record of the run: one <testsuite> element whose attributes (one a line) hold

@@ -37,28 +37,11 @@ Size FitFontSize(Size start, Size floor, Size step, Fits fits) {
   return start < floor ? start : floor;
 }
 
-// As FitFontSize, preferring a size at which `keeps` holds as well (the labels break their
-// lines where they do on the reference screen); when no size above `floor` satisfies both,
-// the size FitFontSize chooses on `fits` alone.
-template <typename Size, typename Fits, typename Keeps>
-Size FitFontSizeKeeping(Size start, Size floor, Size step, Fits fits, Keeps keeps) {
-  const Size both = FitFontSize(start, floor, step, [&](Size size) {
-    return fits(size) && keeps(size);
-  });
-  return both > floor ? both : FitFontSize(start, floor, step, fits);
-}
-
 // The dialog's font size in points: the table's own when every label fits at it, else the
 // largest below it, a quarter point at a time down to 6 points. `fits(points)` measures.
 template <typename Fits>
 double FitDialogPoints(Fits fits) {
   return FitFontSize(kFontPoints, kSmallestFontPoints, kFontStepPoints, fits);
-}
-
-// As FitDialogPoints, preferring a size at which `keeps(points)` holds as well.
-template <typename Fits, typename Keeps>
-double FitDialogPointsKeeping(Fits fits, Keeps keeps) {
-  return FitFontSizeKeeping(kFontPoints, kSmallestFontPoints, kFontStepPoints, fits, keeps);
 }
 
 }  // namespace kestrova

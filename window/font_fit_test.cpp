@@ -27,6 +27,8 @@ TEST(TextFits, EveryLineNeedsItsBaselineInsideTheBoxAndSeveralTheirWholeHeight) 
       {kWarningText, {173, 12, 12, 10}, true},
       {kWarningText, {180, 13, 13, 11}, true},   // a 12-pixel box cuts only the descenders
       {kWarningText, {180, 14, 14, 13}, false},  // a line whose baseline is below the box
+      {kWarningText, {180, 14, 14, 12}, true},   // its baseline on the box's last row
+      {kHowTo, {260, 32, 16, 13}, true},         // two lines exactly as tall as the box
       {kAbout, {294, 52, 13, 11}, false},        // a word longer than the box is wide
       {kAbout, {281, 56, 14, 11}, false},        // four lines, the last one's descenders cut
       {kWarning, {53, 13, 13, 11}, true},
@@ -74,29 +76,6 @@ TEST(FitFontSize, StepsDownOnlyAsFarAsNeeded) {
     });
     EXPECT_EQ(chosen, c.chosen) << "from " << c.start << ", fitting at " << c.largest_that_fits;
     EXPECT_GT(smallest_asked, c.floor) << "measured at or below the floor";
-  }
-}
-
-TEST(FitFontSizeKeeping, PrefersAHeightKeepingTheLinesElseFitsAlone) {
-  struct Case {
-    int largest_that_fits;
-    std::vector<int> keeping;  // the heights at which the lines break as on the reference
-    int chosen;
-  };
-  const Case cases[] = {
-      {17, {17, 15}, 17},
-      {17, {16}, 16},     // a pixel smaller to keep the lines
-      {15, {16, 14}, 14},  // keeping at 16 is no use where it does not fit
-      {15, {}, 15},        // nowhere: the largest that fits
-      {15, {8}, 15},       // only at the floor, which is never measured: as nowhere
-  };
-  for (const Case& c : cases) {
-    const auto fits = [&](int height) { return height <= c.largest_that_fits; };
-    const auto keeps = [&](int height) {
-      return std::find(c.keeping.begin(), c.keeping.end(), height) != c.keeping.end();
-    };
-    EXPECT_EQ(FitFontSizeKeeping(17, 8, 1, fits, keeps), c.chosen)
-        << "fitting at " << c.largest_that_fits;
   }
 }
 

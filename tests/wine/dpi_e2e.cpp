@@ -1,14 +1,17 @@
-// End-to-end check of kestrova.exe at 100, 125, 150 and 200% scaling, read from what the
-// program draws: its bold labels are bold, its wrapping labels break their lines at the words
-// they do at 96 dots per inch, and the link's underline ends with its text. The dialog's face is
-// Wine's own Tahoma, whose bold file draws regular letters at sizes without bitmaps.
+// End-to-end check of kestrova.exe at 100, 125, 150 and 200% scaling, read from the pixels of
+// its window on the X server: its bold labels are bold, its wrapping labels show every line
+// their text needs, and the link's underline ends with its text. The dialog's face is Wine's own
+// Tahoma, whose bold file draws regular letters at sizes without bitmaps.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -19,7 +22,6 @@
 namespace kestrova::e2e {
 namespace {
 
-constexpr size_t kLink = 0, kCopyright = 1, kAbout = 4, kHowTo = 5, kWarning = 7, kSignIn = 8;
 // Wine's GDI keeps a font it has made for a LOGFONT, face and all, after the face's file is
 // removed again, and gives it for the same LOGFONT later. The driver's own fonts ask for
 // outlines explicitly (which changes nothing for a TrueType face) so that none of them is what
@@ -101,6 +103,10 @@ struct Picture {
   uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
 };
 
+uint32_t AsPixel(COLORREF colour) {  // COLORREF is 0x00BBGGRR, a DIB pixel 0x00RRGGBB
+  return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
+}
+
 // How far a pixel is from the background, 0 to 765.
 int InkOf(uint32_t pixel, uint32_t background) {
   int ink = 0;
@@ -111,26 +117,51 @@ int InkOf(uint32_t pixel, uint32_t background) {
   return ink;
 }
 
-// The program's client area as it paints it, asked for through its snapshot message.
-Picture Snapshot(const RunningProgram& program, int width, int height) {
+// The pixels of `area` of the screen as the X server shows them: a screenshot that ImageMagick's
+// import takes on the host, written as raw RGB. Empty when it cannot be taken.
+Picture ScreenArea(const RECT& area) {
   Picture picture;
-  DWORD pid = 0;
-  GetWindowThreadProcessId(program.window(), &pid);
-  const std::wstring name = L"Local\\Kestrova.Snapshot." + std::to_wstring(pid);
-  const DWORD size = static_cast<DWORD>(width) * height * 4;
-  const HANDLE memory =
-      CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, size, name.c_str());
-  if (!memory) return picture;
-  DWORD_PTR written = 0;
-  SendMessageTimeoutW(program.window(), RegisterWindowMessageW(L"Kestrova.Snapshot"), 0, 0,
-                      SMTO_ABORTIFHUNG, 5000, &written);
-  const auto* view = static_cast<const uint32_t*>(MapViewOfFile(memory, FILE_MAP_READ, 0, 0, 0));
-  if (written && view) {
-    picture = {width, height, std::vector<uint32_t>(view, view + size / 4)};
+  wchar_t folder[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, folder);
+  const std::wstring file = std::wstring(folder) + L"kestrova-screen.rgb";
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "+" +
+                               std::to_string(area.left) + "+" + std::to_string(area.top);
+  if (!RunOnHost({"import", "-silent", "-window", "root", "-crop", geometry, "-depth", "8",
+                  "rgb:" + HostPath(file)})) {
+    return picture;
   }
-  if (view) UnmapViewOfFile(view);
-  CloseHandle(memory);
+  std::ifstream in(std::filesystem::path(file), std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.close();
+  DeleteFileW(file.c_str());
+  if (bytes.size() != static_cast<size_t>(width) * height * 3) return picture;
+  picture = {width, height, std::vector<uint32_t>(bytes.size() / 3)};
+  const auto byte = [&](size_t at) { return uint32_t{static_cast<uint8_t>(bytes[at])}; };
+  for (size_t i = 0; i < picture.pixels.size(); ++i) {
+    picture.pixels[i] = byte(3 * i) << 16 | byte(3 * i + 1) << 8 | byte(3 * i + 2);
+  }
   return picture;
+}
+
+// The window's client area once the program has painted it: its background at the corner,
+// where no control is, and the same picture twice running.
+Picture Painted(HWND window) {
+  RECT client = {};
+  GetClientRect(window, &client);
+  POINT origin = {0, 0};
+  ClientToScreen(window, &origin);
+  const RECT area = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
+  const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
+  Picture last;
+  for (int shot = 0; shot < 50; ++shot) {
+    Picture next = ScreenArea(area);
+    if (!next.pixels.empty() && next.At(0, 0) == background && next.pixels == last.pixels) {
+      return next;
+    }
+    last = std::move(next);
+  }
+  return {};
 }
 
 // The dialog face at `height` pixels, regular or bold.
@@ -183,15 +214,15 @@ Picture Draw(const std::vector<std::wstring>& lines, int height, bool bold, COLO
   return picture;
 }
 
-SIZE LineSize(const std::wstring& text, int height, bool bold, int* line_height = nullptr) {
+// The extent of `text` on one line in the regular dialog face at `height`, and the face's
+// metrics there.
+SIZE LineSize(const std::wstring& text, int height, TEXTMETRICW* metrics) {
   const HDC dc = CreateCompatibleDC(nullptr);
-  const HFONT font = DialogFont(height, bold);
+  const HFONT font = DialogFont(height, false);
   const HGDIOBJ old_font = SelectObject(dc, font);
   SIZE size = {};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  TEXTMETRICW metrics = {};
-  GetTextMetricsW(dc, &metrics);
-  if (line_height) *line_height = metrics.tmHeight;
+  GetTextMetricsW(dc, metrics);
   SelectObject(dc, old_font);
   DeleteObject(font);
   DeleteDC(dc);
@@ -256,10 +287,6 @@ long long InkOf(const Picture& picture, uint32_t background) {
   return ink;
 }
 
-uint32_t AsPixel(COLORREF colour) {  // COLORREF is 0x00BBGGRR, a DIB pixel 0x00RRGGBB
-  return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-}
-
 // One run of the program at `dpi`, with what it drew.
 struct ScaledRun {
   int dpi = 0;
@@ -274,8 +301,6 @@ ScaledRun Start(int dpi) {
   if (!ScreenDpi::Set(static_cast<DWORD>(dpi))) return run;
   RunningProgram program;
   if (!program.window()) return run;
-  RECT client = {};
-  GetClientRect(program.window(), &client);
   for (HWND child : Children(program.window())) {
     RECT place = {};
     GetWindowRect(child, &place);
@@ -286,14 +311,14 @@ ScaledRun Start(int dpi) {
   const RECT& copyright = run.places[kCopyright];
   const std::wstring text = Wide(kControls[kCopyright].text);
   for (int height = dpi / 4; height > 0 && !run.font_height; --height) {
-    int line_height = 0;
-    const SIZE size = LineSize(text, height, false, &line_height);
+    TEXTMETRICW metrics = {};
+    const SIZE size = LineSize(text, height, &metrics);
     if (size.cx == copyright.right - copyright.left &&
-        line_height == copyright.bottom - copyright.top) {
+        metrics.tmHeight == copyright.bottom - copyright.top) {
       run.font_height = height;
     }
   }
-  run.picture = Snapshot(program, client.right, client.bottom);
+  run.picture = Painted(program.window());
   return run;
 }
 
@@ -306,6 +331,8 @@ class AtEveryScaling : public ::testing::Test {
             GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")))) {
       set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kPerMonitorAware)));
     }
+    // The pointer away from the window: the link's tooltip would show in the pictures.
+    SetCursorPos(0, 0);
     face_ = new WineTahoma;
     dpi_ = new ScreenDpi;
     for (int dpi : {96, 120, 144, 192}) runs_->push_back(Start(dpi));
@@ -335,7 +362,7 @@ TEST_F(AtEveryScaling, BoldLabelsDrawBold) {
   for (const ScaledRun& run : *runs_) {
     ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
     const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
-    for (size_t row : {kSignIn, kWarning}) {
+    for (ControlIndex row : {kSignIn, kWarning}) {
       const ControlEntry& entry = kControls[row];
       const Rgb own = entry.colour.value_or(kBlack);
       const COLORREF colour = RGB(own.red, own.green, own.blue);
@@ -354,23 +381,24 @@ TEST_F(AtEveryScaling, BoldLabelsDrawBold) {
   }
 }
 
-TEST_F(AtEveryScaling, WrappingLabelsBreakTheirLinesAsAt96Dpi) {
-  ASSERT_FALSE(runs_->empty());
-  const ScaledRun& reference = runs_->front();
-  ASSERT_GT(reference.font_height, 0);
-  for (size_t row : {kAbout, kHowTo}) {
-    const ControlEntry& entry = kControls[row];
-    const std::vector<std::wstring> lines =
-        Wrap(Wide(entry.text), reference.font_height, TwipsToPixels(entry.width, 96));
-    for (const ScaledRun& run : *runs_) {
-      ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
-      const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
+TEST_F(AtEveryScaling, WrappingLabelsShowAllOfTheirLines) {
+  for (const ScaledRun& run : *runs_) {
+    ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
+    const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
+    for (ControlIndex row : {kAbout, kHowTo, kWarningText}) {
+      const ControlEntry& entry = kControls[row];
       const Drawn drawn{run.places[row], &run.picture, background};
       const int width = drawn.place.right - drawn.place.left;
       const int height = drawn.place.bottom - drawn.place.top;
-      int pitch = 0;
-      LineSize(L"x", run.font_height, false, &pitch);
-      // The 96-dpi lines drawn here one under the other must be what the program drew.
+      // The lines that the text needs in the program's font at the box's width: the last one's
+      // baseline inside the box, and drawn here one under the other, what the program drew.
+      const std::vector<std::wstring> lines = Wrap(Wide(entry.text), run.font_height, width);
+      TEXTMETRICW metrics = {};
+      LineSize(L"x", run.font_height, &metrics);
+      const int pitch = metrics.tmHeight;
+      EXPECT_LE(static_cast<int>(lines.size() - 1) * pitch + metrics.tmAscent, height)
+          << entry.name << " at " << run.dpi << " dpi: " << lines.size() << " lines of " << pitch
+          << " pixels in a box " << height << " high";
       const Picture expected = Draw(lines, run.font_height, false, RGB(0, 0, 0),
                                     GetSysColor(COLOR_BTNFACE), width, height, pitch);
       int differing = 0, inked = 0;
@@ -383,7 +411,7 @@ TEST_F(AtEveryScaling, WrappingLabelsBreakTheirLinesAsAt96Dpi) {
       }
       EXPECT_LE(differing * 50, inked)  // 2%
           << entry.name << " at " << run.dpi << " dpi: " << differing << " of " << inked
-          << " pixels differ from its lines at 96 dpi";
+          << " pixels differ from its lines";
     }
   }
 }

@@ -213,7 +213,7 @@ std::vector<std::string> Launches() {
 std::vector<std::string> WaitForLaunches(size_t count) {
   WaitFor([&] { return Launches().size() >= count; }, 15000);
   // A launch goes explorer.exe -> winebrowser -> xdg-open; one too many would come as late.
-  Sleep(1500);
+  WaitFor([&] { return Launches().size() > count; }, 1500);
   return Launches();
 }
 

@@ -113,7 +113,7 @@ class HostLink {
 
 // The lines that the stand-in xdg-open has written so far: one address a launch.
 std::vector<std::string> Launches();
-// Waits until there are `count` launches, then a little longer to see that no more come.
+// Waits until there are `count` launches, then a little longer for one more, which ends the wait.
 std::vector<std::string> WaitForLaunches(size_t count);
 
 }  // namespace kestrova::e2e

@@ -39,8 +39,6 @@ std::string Canonical(std::string_view address) {
   return text;
 }
 
-constexpr size_t kLink = 0, kTextBox = 2, kButton = 3;
-
 void Type(HWND edit, const std::wstring& text) {
   DWORD_PTR ignored = 0;
   SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
@@ -134,10 +132,15 @@ TEST(MainWindow, TabMovesBetweenTheTextBoxAndTheButtonOnly) {
   EXPECT_TRUE(WaitFor([&] { return FocusOf(program.window()) == text_box; }, 3000));
 }
 
-TEST(MainWindow, EnterDoesNotPressTheButtonButAltDDoes) {
-  MessengerData data(kAbcNumber);
+// Two Winks, which the confirmation offers as one.
+void AddTwoWinks(const MessengerData& data) {
   data.AddFile(L"a.dat");
   data.AddFile(L"b.dat");
+}
+
+TEST(MainWindow, EnterDoesNotPressTheButtonButAltDDoes) {
+  MessengerData data(kAbcNumber);
+  AddTwoWinks(data);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
   const HWND text_box = program.Control(kTextBox);
@@ -155,8 +158,7 @@ TEST(MainWindow, EnterDoesNotPressTheButtonButAltDDoes) {
 
 TEST(DeleteWinks, AnUnknownAccountIsReported) {
   MessengerData data(kAbcNumber);
-  data.AddFile(L"a.dat");
-  data.AddFile(L"b.dat");
+  AddTwoWinks(data);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
   // A trailing space is part of the name, and gives another account number.
@@ -218,6 +220,24 @@ TEST(DeleteWinks, NoOrEscapeKeepsEveryWink) {
     EXPECT_TRUE(Answer(box, IDNO));  // the box stood, as on Windows
   }
   EXPECT_EQ(data.Entries(), before);
+}
+
+// A second press queued before the confirmation is up arrives while it is up, and asks nothing.
+TEST(DeleteWinks, APressQueuedBeforeTheConfirmationGivesOneConfirmation) {
+  MessengerData data(kAbcNumber);
+  AddTwoWinks(data);
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  Type(program.Control(kTextBox), L"abc");
+  Click(program.Control(kButton));
+  Click(program.Control(kButton));
+
+  const HWND box = WaitForBox(program.window());
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(MessageText(box), Confirmation(1));
+  EXPECT_TRUE(Answer(box, IDNO)) << "the confirmation stayed: another is up over it";
+  EXPECT_TRUE(NoBoxComes(program.window())) << "a second confirmation came";
+  EXPECT_TRUE(data.Has(L"a.dat") && data.Has(L"b.dat"));
 }
 
 TEST(DeleteWinks, YesDeletesExactlyTheMatchingFiles) {
@@ -420,6 +440,18 @@ TEST(WebSiteLink, EachClickOpensTheSiteOnce) {
     EXPECT_EQ(launches.back(), Canonical(WebSiteAddress));
   }
   EXPECT_EQ(FindMessageBox(program.window()), nullptr);
+}
+
+// A double-click as the mouse gives it: the link reports the first press as a click and the
+// second as a double-click, and only a click opens the site.
+TEST(WebSiteLink, ADoubleClickOpensTheSiteOnce) {
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  const size_t before = Launches().size();
+  ClickWithMouse(program.Control(kLink), 2);
+  const std::vector<std::string> launches = WaitForLaunches(before + 1);
+  ASSERT_EQ(launches.size(), before + 1);
+  EXPECT_EQ(launches.back(), Canonical(WebSiteAddress));
 }
 
 // Each way of closing the window: the close box and system menu (SC_CLOSE), Alt+F4, and a

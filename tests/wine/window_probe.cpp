@@ -102,6 +102,22 @@ HWND FocusOf(HWND window) {
 
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
+void ClickWithMouse(HWND window, int clicks) {
+  RECT place = {};
+  GetWindowRect(window, &place);
+  SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+  std::vector<INPUT> presses;
+  for (int i = 0; i < clicks; ++i) {
+    for (DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+      INPUT input = {};
+      input.type = INPUT_MOUSE;
+      input.mi.dwFlags = flag;
+      presses.push_back(input);
+    }
+  }
+  SendInput(static_cast<UINT>(presses.size()), presses.data(), sizeof(INPUT));
+}
+
 void PressKey(HWND window, WPARAM key) {
   const LPARAM scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(key), 0)) << 16;
   PostMessageW(window, WM_KEYDOWN, key, scan | 1);

@@ -38,6 +38,9 @@ HWND FocusOf(HWND window);
 
 // Posts a click to a button; a sent one would block for as long as a modal box it opens.
 void Click(HWND button);
+// Moves the pointer to the middle of `window` and presses the left button there `clicks` times
+// in quick succession, through the system's input as a mouse would.
+void ClickWithMouse(HWND window, int clicks);
 // Posts a key press and release to `window`, as the keyboard would to the focused control.
 void PressKey(HWND window, WPARAM key);
 // The same with Alt held: a letter arrives as the character that Alt+letter types.

@@ -6,7 +6,6 @@
 
 #include "platform/wide_text_win.h"
 #include "window/win/resource_ids.h"
-#include "window/win/window_snapshot_win.h"
 
 namespace kestrova::win {
 namespace {
@@ -50,7 +49,7 @@ bool MainWindow::Show(HINSTANCE instance, int show) {
                             top, width, height, nullptr, nullptr, instance, this);
   if (!window_) return false;
   boxes_.SetOwner(window_);
-  dialog_.Paint(window_, instance, dpi_);
+  dialog_.CreateControls(window_, instance, dpi_);
   last_focus_ = dialog_.Control(kTextBox);
 
   form_.Form_Load(window_);
@@ -85,8 +84,6 @@ LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wparam,
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  static const UINT snapshot = SnapshotMessage();
-  if (message == snapshot) return WriteSnapshot(window_);
   switch (message) {
     case WM_COMMAND:
       OnCommand(LOWORD(wparam), HIWORD(wparam));
@@ -115,7 +112,7 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
 void MainWindow::OnCommand(int id, int code) {
   // IDOK and IDCANCEL, which Enter and Esc send, belong to no control and do nothing.
-  const std::optional<ControlIndex> row = PaintedDialog::RowOfId(id);
+  const std::optional<ControlIndex> row = DialogControls::RowOfId(id);
   if (row == kButton && code == BN_CLICKED) {
     // The boxes are modal, but a click posted while one is up would still arrive inside it.
     if (command_pending_) return;
@@ -133,7 +130,7 @@ void MainWindow::OnCommand(int id, int code) {
 
 LRESULT MainWindow::OnColour(HDC dc, HWND control) {
   const std::optional<ControlIndex> row =
-      IsChild(window_, control) ? PaintedDialog::RowOfId(GetDlgCtrlID(control)) : std::nullopt;
+      IsChild(window_, control) ? DialogControls::RowOfId(GetDlgCtrlID(control)) : std::nullopt;
   if (row && kControls[*row].colour) {
     const Rgb colour = *kControls[*row].colour;
     SetTextColor(dc, RGB(colour.red, colour.green, colour.blue));

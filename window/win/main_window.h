@@ -1,12 +1,12 @@
-// The Win32 main window: a fixed dialog-like top-level window that paints the dialog table and
-// forwards its Load, Delete Winks, link and Unload events to Form1.
+// The Win32 main window: a fixed dialog-like top-level window that holds the dialog table's
+// controls and forwards its Load, Delete Winks, link and Unload events to Form1.
 #pragma once
 
 #include <windows.h>
 
 #include "window/form1.h"
-#include "window/win/dialog_painter_win.h"
-#include "window/win/message_boxes_win.h"
+#include "window/win/dialog_controls.h"
+#include "window/win/message_boxes.h"
 
 namespace kestrova::win {
 
@@ -18,8 +18,8 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Creates the window hidden with its controls, runs Form1's Load, then shows it centred with
-  // the focus in txtEmail. False when the system refused to make the window. When the window
-  // is closed, Unload runs once and Run returns.
+  // the focus in txtEmail; false when the system refused to make the window. When the window is
+  // closed, Unload runs once and Run returns.
   bool Show(HINSTANCE instance, int show);
   // Pumps messages, dialog keys included, until the window is gone; gives the exit code.
   int Run();
@@ -36,7 +36,7 @@ class MainWindow {
   MessageBoxesWin& boxes_;
   const int dpi_;
   HWND window_ = nullptr;
-  PaintedDialog dialog_;
+  DialogControls dialog_;
   HWND last_focus_ = nullptr;
   bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };

@@ -1,5 +1,5 @@
 // Modal message boxes titled with the window's caption.
-#include "window/win/message_boxes_win.h"
+#include "window/win/message_boxes.h"
 
 #include "platform/wide_text_win.h"
 #include "window/dialog_layout.h"

@@ -5,9 +5,9 @@
 #include "platform/wide_text_win.h"
 #include "window/dialog_layout.h"
 #include "window/form1.h"
-#include "window/win/dialog_painter_win.h"
+#include "window/win/dialog_controls.h"
 #include "window/win/main_window.h"
-#include "window/win/message_boxes_win.h"
+#include "window/win/message_boxes.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};

@@ -1,13 +1,12 @@
 // Creating the dialog's child windows from the table.
-#include "window/win/dialog_painter_win.h"
+#include "window/win/dialog_controls.h"
 
 #include <commctrl.h>
 
 #include <string>
 
 #include "platform/wide_text_win.h"
-#include "window/win/font_fit_win.h"
-#include "window/win/text_ink_win.h"
+#include "window/win/font_measure.h"
 
 namespace kestrova::win {
 namespace {
@@ -47,28 +46,34 @@ SIZE TextSize(HWND control, const std::wstring& text) {
   return size;
 }
 
-// A one-line underlined label's painting, kept to the columns its letters reach. GDI underlines a
-// text as far as it measures, and some fonts draw their letters short of that (Wine's Tahoma
-// at the sizes it has bitmaps for, by up to a character's width).
-LRESULT CALLBACK PaintUpToTheText(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
-                                  UINT_PTR, DWORD_PTR text_right) {
-  if (message != WM_PAINT && message != WM_PRINTCLIENT) {
-    return DefSubclassProc(control, message, wparam, lparam);
-  }
-  PAINTSTRUCT paint = {};
-  const HDC dc = message == WM_PAINT ? BeginPaint(control, &paint) : reinterpret_cast<HDC>(wparam);
-  RECT client = {};
-  GetClientRect(control, &client);
-  const auto background = reinterpret_cast<HBRUSH>(SendMessageW(
-      GetParent(control), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-      reinterpret_cast<LPARAM>(control)));
-  FillRect(dc, &client, background);
-  const int saved = SaveDC(dc);
-  IntersectClipRect(dc, 0, 0, static_cast<int>(text_right), client.bottom);
-  DefSubclassProc(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  RestoreDC(dc, saved);
-  if (message == WM_PAINT) EndPaint(control, &paint);
-  return 0;
+// How far from its start the letters of `text`, drawn in `font`, reach: its extent, or less where
+// the last letter's ink stops short of that. GDI underlines the whole extent, and Wine's Tahoma
+// draws its bitmap sizes short of it, by up to a character's width.
+int LettersWidth(HFONT font, const std::wstring& text) {
+  const int length = static_cast<int>(text.size());
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  SIZE extent = {};
+  GetTextExtentPoint32W(dc, text.c_str(), length, &extent);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, extent.cx, extent.cy);
+  const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  PatBlt(dc, 0, 0, extent.cx, extent.cy, WHITENESS);
+  TextOutW(dc, 0, 0, text.c_str(), length);  // black on white
+  const auto blank = [&](int x) {
+    for (int y = 0; y < extent.cy; ++y) {
+      if (GetPixel(dc, x, y) != RGB(255, 255, 255)) return false;
+    }
+    return true;
+  };
+  int width = extent.cx;
+  while (width > 0 && blank(width - 1)) --width;
+  SelectObject(dc, old_bitmap);
+  DeleteObject(bitmap);
+  SelectObject(dc, old_font);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return width;
 }
 
 }  // namespace
@@ -80,30 +85,27 @@ int ScreenDpi() {
   return dpi;
 }
 
-PaintedDialog::~PaintedDialog() {
+DialogControls::~DialogControls() {
   for (HFONT font : fonts_) {
     if (font) DeleteObject(font);
   }
 }
 
-void PaintedDialog::Paint(HWND parent, HINSTANCE instance, int dpi) {
-  const DialogFontFit fit = FitDialogFont(dpi);
-  font_height_ = fit.height;
+void DialogControls::CreateControls(HWND parent, HINSTANCE instance, int dpi) {
+  font_height_ = FitFontHeight(face_, dpi);
   for (size_t i = 0; i < kControls.size(); ++i) {
-    const auto row = static_cast<ControlIndex>(i);
-    controls_[i] = CreateControl(row, parent, instance, dpi, fit.wrap_widths[i]);
+    controls_[i] = CreateControl(static_cast<ControlIndex>(i), parent, instance, dpi);
   }
 }
 
-HWND PaintedDialog::CreateControl(ControlIndex row, HWND parent, HINSTANCE instance, int dpi,
-                                  int width) {
+HWND DialogControls::CreateControl(ControlIndex row, HWND parent, HINSTANCE instance, int dpi) {
   const ControlEntry& entry = kControls[row];
   const Kind kind = KindOf(entry);
   const std::wstring text = Widen(entry.text);
   const HWND control = CreateWindowExW(
       kind.extended_style, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
-      TwipsToPixels(entry.left, dpi), TwipsToPixels(entry.top, dpi), width,
-      TwipsToPixels(entry.height, dpi), parent,
+      TwipsToPixels(entry.left, dpi), TwipsToPixels(entry.top, dpi),
+      TwipsToPixels(entry.width, dpi), TwipsToPixels(entry.height, dpi), parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row))), instance, nullptr);
   SendMessageW(control, WM_SETFONT,
                reinterpret_cast<WPARAM>(Font(entry.bold, entry.underline)), FALSE);
@@ -111,25 +113,24 @@ HWND PaintedDialog::CreateControl(ControlIndex row, HWND parent, HINSTANCE insta
     SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the system allows
   }
   if (entry.auto_size) {
-    const SIZE size = TextSize(control, text);
+    SIZE size = TextSize(control, text);
+    // The static control clips its text, underline and all, to its box: an underlined label
+    // ends with its letters.
+    if (entry.underline) size.cx = LettersWidth(Font(entry.bold, false), text);
     SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-  }
-  if (IsLabel(entry) && entry.auto_size && entry.underline) {
-    const TextInk letters = MeasureInk(Font(entry.bold, false), text);
-    SetWindowSubclass(control, PaintUpToTheText, 0, static_cast<DWORD_PTR>(letters.right));
   }
   if (!entry.tooltip.empty()) AddTooltip(parent, instance, control, entry.tooltip);
   return control;
 }
 
-HFONT PaintedDialog::Font(bool bold, bool underline) {
+HFONT DialogControls::Font(bool bold, bool underline) {
   HFONT& font = fonts_[(bold ? 2 : 0) + (underline ? 1 : 0)];
-  if (!font) font = CreateDialogFont(font_height_, bold, underline);
+  if (!font) font = face_.Font(font_height_, bold, underline);
   return font;
 }
 
-void PaintedDialog::AddTooltip(HWND parent, HINSTANCE instance, HWND control,
+void DialogControls::AddTooltip(HWND parent, HINSTANCE instance, HWND control,
                                 std::string_view text) {
   const HWND tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                        WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
@@ -147,7 +148,7 @@ void PaintedDialog::AddTooltip(HWND parent, HINSTANCE instance, HWND control,
   SendMessageW(tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
-std::optional<ControlIndex> PaintedDialog::RowOfId(int id) {
+std::optional<ControlIndex> DialogControls::RowOfId(int id) {
   if (id < kFirstId || id >= kFirstId + static_cast<int>(kControlCount)) return std::nullopt;
   return static_cast<ControlIndex>(id - kFirstId);
 }

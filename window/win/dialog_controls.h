@@ -1,5 +1,5 @@
-// The dialog table painted as Win32 child windows: labels, the link, the text box, the button,
-// the fonts they use and the link's tooltip.
+// Creates the dialog table's controls as Win32 child windows: labels, the link, the text box,
+// the button, the fonts they use and the link's tooltip.
 #pragma once
 
 #include <windows.h>
@@ -9,24 +9,24 @@
 #include <string_view>
 
 #include "window/dialog_layout.h"
+#include "window/win/dialog_fonts.h"
 
 namespace kestrova::win {
 
 // The screen's resolution in dots per inch, the one fonts are drawn at.
 int ScreenDpi();
 
-// The painted dialog: one child window per row of kControls, and the fonts they are drawn in.
-class PaintedDialog {
+// One child window per row of kControls, and the fonts they are drawn in.
+class DialogControls {
  public:
-  PaintedDialog() = default;
-  ~PaintedDialog();
-  PaintedDialog(const PaintedDialog&) = delete;
-  PaintedDialog& operator=(const PaintedDialog&) = delete;
+  DialogControls() = default;
+  ~DialogControls();
+  DialogControls(const DialogControls&) = delete;
+  DialogControls& operator=(const DialogControls&) = delete;
 
   // Creates every control of the table inside `parent`, in tab order, scaled to `dpi`, in the
-  // table's font at the largest size up to its own at which no label's text is cut off (and,
-  // off 96 dots per inch, the labels break their lines as at 96).
-  void Paint(HWND parent, HINSTANCE instance, int dpi);
+  // table's font at the largest size up to its own at which no label's text is cut off.
+  void CreateControls(HWND parent, HINSTANCE instance, int dpi);
 
   // The child window of a row of the table.
   HWND Control(ControlIndex row) const { return controls_[row]; }
@@ -38,11 +38,11 @@ class PaintedDialog {
  private:
   static constexpr int kFirstId = 100;
 
-  // `width` in pixels: the box's, or the narrower one a wrapping label breaks its lines at.
-  HWND CreateControl(ControlIndex row, HWND parent, HINSTANCE instance, int dpi, int width);
+  HWND CreateControl(ControlIndex row, HWND parent, HINSTANCE instance, int dpi);
   HFONT Font(bool bold, bool underline);
   void AddTooltip(HWND parent, HINSTANCE instance, HWND control, std::string_view text);
 
+  DialogFace face_;
   std::array<HWND, kControls.size()> controls_{};
   std::array<HFONT, 4> fonts_{};  // by bold * 2 + underline
   int font_height_ = 0;           // pixels

@@ -1,0 +1,59 @@
+// Laying the labels' texts out as the static control does, for the shared fitting rule.
+#include "window/win/font_measure.h"
+
+#include <string>
+
+#include "platform/wide_text_win.h"
+#include "window/dialog_layout.h"
+#include "window/font_fit.h"
+
+namespace kestrova::win {
+namespace {
+
+// The label's text in `font`, with the flags its static control draws it with: wrapped at its
+// box's width, or on one line.
+TextLayout Measure(HDC dc, HFONT font, const ControlEntry& label, int dpi) {
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  TEXTMETRICW metrics = {};
+  GetTextMetricsW(dc, &metrics);
+  const std::wstring text = Widen(label.text);
+  RECT box = {0, 0, TwipsToPixels(label.width, dpi), 0};
+  const UINT layout = label.auto_size ? DT_SINGLELINE : DT_WORDBREAK;
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,
+            DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | layout);
+  SelectObject(dc, old_font);
+  return {box.right - box.left, box.bottom - box.top, static_cast<int>(metrics.tmHeight),
+          static_cast<int>(metrics.tmAscent)};
+}
+
+bool AllLabelsFit(HDC dc, const DialogFace& face, int height, int dpi) {
+  for (const ControlEntry& control : kControls) {
+    if (!IsLabel(control)) continue;
+    const HFONT font = face.Font(height, control.bold, control.underline);
+    const bool fits = TextFits(control, Measure(dc, font, control, dpi), dpi);
+    DeleteObject(font);
+    if (!fits) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int FitFontHeight(const DialogFace& face, int dpi) {
+  const HDC screen = GetDC(nullptr);
+  // The sizes that come to the same pixel height, one after the other as the search steps
+  // down, share one measurement.
+  int measured = 0;
+  bool fits = false;
+  const double points = FitDialogPoints([&](double size) {
+    if (PointsToPixels(size, dpi) != measured) {
+      measured = PointsToPixels(size, dpi);
+      fits = AllLabelsFit(screen, face, measured, dpi);
+    }
+    return fits;
+  });
+  ReleaseDC(nullptr, screen);
+  return PointsToPixels(points, dpi);
+}
+
+}  // namespace kestrova::win

@@ -114,15 +114,12 @@ void MainWindow::OnCommand(int id, int code) {
   // IDOK and IDCANCEL, which Enter and Esc send, belong to no control and do nothing.
   const std::optional<ControlIndex> row = DialogControls::RowOfId(id);
   if (row == kButton && code == BN_CLICKED) {
-    // The boxes are modal, but a click posted while one is up would still arrive inside it.
-    if (command_pending_) return;
-    command_pending_ = true;
+    // A click posted while one of the command's boxes is up arrives inside it; Form1 drops it.
     const HWND text_box = dialog_.Control(kTextBox);
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(text_box)) + 1, L'\0');
     text.resize(static_cast<size_t>(
         GetWindowTextW(text_box, text.data(), static_cast<int>(text.size()))));
     form_.Command1_Click(Narrow(text));
-    command_pending_ = false;
   } else if (row == kLink && code == STN_CLICKED) {
     form_.Label10_Click();
   }

@@ -38,7 +38,6 @@ class MainWindow {
   HWND window_ = nullptr;
   DialogControls dialog_;
   HWND last_focus_ = nullptr;
-  bool command_pending_ = false;  // set from a press of Command1 until its command has run
 };
 
 }  // namespace kestrova::win

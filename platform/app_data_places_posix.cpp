@@ -2,6 +2,7 @@
 #include "platform/app_data_places.h"
 
 #include "platform/prefix_search_posix.h"
+#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
@@ -28,13 +29,14 @@ std::vector<std::string> AppDataPlaces::List() const { return FindPrefixes(state
 std::string AppDataPlaces::SearchedNote(const std::vector<std::string>& searched) const {
   const PrefixPlaces& places = state_->places;
   if (!places.problem.empty()) return {};  // the user was told at start
-  if (searched.empty()) return "No Wine prefix was found.";
-  std::string note = "Wine prefixes searched:";
+  if (searched.empty()) return Translate("No Wine prefix was found.");
+  std::string note = Translate("Wine prefixes searched:");
   for (std::size_t i = 0; i < searched.size() && i < kPlacesNamed; ++i) {
     note += "\r\n" + searched[i];
   }
   if (searched.size() > kPlacesNamed) {
-    note += "\r\nand " + std::to_string(searched.size() - kPlacesNamed) + " more";
+    note += "\r\n" + TranslateNumber(N_("and %d more"),
+                                      static_cast<long long>(searched.size() - kPlacesNamed));
   }
   return note;
 }

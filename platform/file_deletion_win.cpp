@@ -8,6 +8,7 @@
 #include "platform/folder_search_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/wildcard.h"
+#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
@@ -22,7 +23,8 @@ class DeletionErrorCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "kestrova.deletion"; }
   std::string message(int) const override {
-    return "It is a symbolic link, and Wine would delete the file it points to instead.";
+    return Translate(
+        "It is a symbolic link, and Wine would delete the file it points to instead.");
   }
 };
 

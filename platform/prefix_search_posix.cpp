@@ -13,6 +13,7 @@
 
 #include "platform/home_folder_posix.h"
 #include "platform/lutris_game_posix.h"
+#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
@@ -121,13 +122,14 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
         named_prefix->empty() ? "" : fs::absolute(*named_prefix, error).lexically_normal().string();
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (named_prefix->empty() || error) {
-      places.problem = "The --prefix option needs the folder of a Wine prefix.";
+      places.problem = Translate("The --prefix option needs the folder of a Wine prefix.");
     } else if (!Has(folder, true)) {
-      places.problem = "The folder given with --prefix does not exist:\r\n" + folder;
-    } else if (!IsWinePrefix(folder)) {
       places.problem =
-          "The folder given with --prefix is not a Wine prefix (it has no system.reg, user.reg "
-          "and drive_c):\r\n" + folder;
+          std::string(Translate("The folder given with --prefix does not exist:")) + "\r\n" + folder;
+    } else if (!IsWinePrefix(folder)) {
+      places.problem = std::string(Translate("The folder given with --prefix is not a Wine prefix "
+                                             "(it has no system.reg, user.reg and drive_c):")) +
+                       "\r\n" + folder;
     } else {
       places.only = folder;
     }
@@ -135,8 +137,9 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
   }
   const std::string wine_prefix = Environment("WINEPREFIX");
   if (!wine_prefix.empty() && wine_prefix.front() != '/') {
-    places.problem =
-        "WINEPREFIX is not an absolute path, and Wine refuses such a prefix too:\r\n" + wine_prefix;
+    places.problem = std::string(Translate("WINEPREFIX is not an absolute path, and Wine refuses "
+                                           "such a prefix too:")) +
+                     "\r\n" + wine_prefix;
   } else {
     places.only = wine_prefix;
   }

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/ascii.h"
+#include "platform/translation.h"
 
 extern char** environ;
 
@@ -38,19 +39,19 @@ class EndingCategory : public std::error_category {
   std::string message(int value) const override {
     switch (static_cast<Ending>(value)) {
       case Ending::kBadArguments:
-        return "xdg-open refused its arguments";
+        return Translate("xdg-open refused its arguments");
       case Ending::kFileNotFound:
-        return "xdg-open found no such file";
+        return Translate("xdg-open found no such file");
       case Ending::kNoProgram:
-        return "xdg-open found no program to open it";
+        return Translate("xdg-open found no program to open it");
       case Ending::kActionFailed:
-        return "The program that xdg-open started to open it failed";
+        return Translate("The program that xdg-open started to open it failed");
       case Ending::kKilled:
-        return "The program was ended by a signal";
+        return Translate("The program was ended by a signal");
       case Ending::kFailed:
         break;
     }
-    return "The program ended with a failure status";
+    return Translate("The program ended with a failure status");
   }
 };
 

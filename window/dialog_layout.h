@@ -8,6 +8,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/translation.h"
+
 namespace kestrova {
 
 // The maker's web site, shown as the link and opened by it.
@@ -17,7 +19,7 @@ inline constexpr std::string_view SampleSignInName = "someone@example.com";
 
 inline constexpr std::string_view kCaption = "Kestrova";
 inline constexpr std::string_view kLinkTooltip =
-    "Visit Dallimore to get lots of MSN Messenger downloads!";
+    N_("Visit Dallimore to get lots of MSN Messenger downloads!");
 
 inline constexpr int kTwipsPerInch = 1440;
 inline constexpr int kClientWidthTwips = 4680;
@@ -78,26 +80,32 @@ inline constexpr std::array<ControlEntry, kControlCount> kControls{{
     {.name = "txtEmail", .kind = ControlKind::kTextBox, .tab_index = 2,
      .left = 135, .top = 1935, .width = 3015, .height = 300, .text = SampleSignInName},
     {.name = "Command1", .kind = ControlKind::kButton, .tab_index = 3,
-     .left = 3210, .top = 1920, .width = 1350, .height = 315, .text = "&Delete Winks"},
+     .left = 3210, .top = 1920, .width = 1350, .height = 315, .text = N_("&Delete Winks")},
     {.name = "Label2", .kind = ControlKind::kLabel, .tab_index = 4,
      .left = 150, .top = 120, .width = 4395, .height = 825,
-     .text = "The Kestrova is a tool to quickly delete all Winks installed to an MSN Messenger "
-             "user's account as MSN Messenger 7 does not provide an easy way to quickly remove "
-             "Winks."},
+     .text = N_("The Kestrova is a tool to quickly delete all Winks installed to an MSN "
+                "Messenger user's account as MSN Messenger 7 does not provide an easy way to "
+                "quickly remove Winks.")},
     {.name = "Label3", .kind = ControlKind::kLabel, .tab_index = 5,
      .left = 150, .top = 1080, .width = 4395, .height = 480,
-     .text = "Just enter your MSN Messenger sign-in name and press Delete to remove all Winks "
-             "installed in that account."},
+     .text = N_("Just enter your MSN Messenger sign-in name and press Delete to remove all "
+                "Winks installed in that account.")},
     {.name = "Label4", .kind = ControlKind::kLabel, .tab_index = 6,
      .left = 1320, .top = 2355, .width = 2895, .height = 180,
-     .text = "Deleted Winks can not be recovered!"},
+     .text = N_("Deleted Winks can not be recovered!")},
     {.name = "Label5", .kind = ControlKind::kLabel, .tab_index = 7,
-     .left = 450, .top = 2340, .width = 795, .height = 285, .text = "Warning:",
+     .left = 450, .top = 2340, .width = 795, .height = 285, .text = N_("Warning:"),
      .bold = true, .colour = kRed},
     {.name = "Label6", .kind = ControlKind::kLabel, .tab_index = 8,
-     .left = 150, .top = 1695, .width = 1185, .height = 195, .text = "Sign-In Name:",
+     .left = 150, .top = 1695, .width = 1185, .height = 195, .text = N_("Sign-In Name:"),
      .bold = true, .auto_size = true},
 }};
+
+// A control's text and tooltip as the user reads them, in the user's language.
+inline std::string_view ShownText(const ControlEntry& control) { return Translate(control.text); }
+inline std::string_view ShownTooltip(const ControlEntry& control) {
+  return Translate(control.tooltip);
+}
 
 // True for the labels, the link among them: they show text and take no focus.
 constexpr bool IsLabel(const ControlEntry& control) {

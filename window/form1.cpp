@@ -23,7 +23,7 @@ std::string Reason(const std::error_code& error) {
 // The not-found text, and after an empty line what the lookup says of the places it searched
 // (on Windows nothing, so the text stays the system's own).
 std::string NotFoundText(const std::string& searched_note) {
-  std::string text(kAccountNotFound);
+  std::string text(Translate(kAccountNotFound));
   if (!searched_note.empty()) text += "\r\n\r\n" + searched_note;
   return text;
 }
@@ -31,9 +31,14 @@ std::string NotFoundText(const std::string& searched_note) {
 }  // namespace
 
 std::string ConfirmationText(int shown) {
-  return "There are " + std::to_string(shown) +
-         " Winks for that user.\r\nWould you like to delete all of them? (This includes the "
-         "default MSN Messenger Winks)";
+  return TranslateNumber(N_("There are %d Winks for that user."), shown) + "\r\n" +
+         Translate("Would you like to delete all of them? (This includes the default MSN "
+                   "Messenger Winks)");
+}
+
+std::string WinksDeletedText() {
+  return std::string(Translate("Winks deleted!")) + "\r\n" +
+         Translate("You should now restart MSN Messenger.");
 }
 
 void Form1::Form_Load(NativeWindow window) {
@@ -58,7 +63,7 @@ std::optional<Form1::WinksToDelete> Form1::FindAccountFolder(std::string_view sS
   const AccountSearch search = FindAccountFolders(sSignInName, searched, window_);
   if (search.found.empty()) {
     if (search.error) {
-      ShowFailure("The MSN Messenger folder could not be read.", search.unreadable.host,
+      ShowFailure(Translate("The MSN Messenger folder could not be read."), search.unreadable.host,
                   search.error);
     } else {
       boxes_.ShowMessage(NotFoundText(places_.SearchedNote(searched)), kErrorStyle);
@@ -73,7 +78,7 @@ std::optional<Form1::WinksToDelete> Form1::FindAccountFolder(std::string_view sS
     FolderPath folder = WinksFolder(found.account);
     const CountResult counted = FileCountPl(WinksPattern(folder), true, true);
     if (counted.error) {
-      ShowFailure("The Winks folder could not be read.", folder.host, counted.error);
+      ShowFailure(Translate("The Winks folder could not be read."), folder.host, counted.error);
       return std::nullopt;
     }
     if (chosen != nullptr && counted.count - 1 < 1) continue;
@@ -90,7 +95,7 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
   const std::optional<WinksToDelete> winks = FindAccountFolder(txtEmail);
   if (!winks) return;
   if (winks->shown < 1) {
-    boxes_.ShowMessage(kNoWinks, kErrorStyle);
+    boxes_.ShowMessage(Translate(kNoWinks), kErrorStyle);
     return;
   }
   // Where a place has a name of its own (a Wine prefix), the user sees which folder goes.
@@ -101,12 +106,12 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
   // Success is what the disk shows afterwards, never only what the delete said.
   const WinksLeft left = DeleteWinks(winks->folder);
   if (left.count > 0) {
-    ShowFailure(std::to_string(left.count) + " of the Winks could not be deleted. The first:",
+    ShowFailure(TranslateNumber(N_("%d of the Winks could not be deleted. The first:"), left.count),
                 left.first_path, left.error);
   } else if (left.error) {
-    ShowFailure("The Winks could not be deleted.", winks->folder.host, left.error);
+    ShowFailure(Translate("The Winks could not be deleted."), winks->folder.host, left.error);
   } else {
-    boxes_.ShowMessage(kWinksDeleted, kInformationStyle);
+    boxes_.ShowMessage(WinksDeletedText(), kInformationStyle);
   }
 }
 
@@ -129,7 +134,8 @@ void Form1::VisitWebsite(const LaunchFailed& on_failure) {
 }
 
 void Form1::ShowWebsiteFailure(const std::error_code& error) {
-  boxes_.ShowMessage("The web site could not be opened:\r\n" + std::string(WebSiteAddress) +
+  boxes_.ShowMessage(std::string(Translate("The web site could not be opened:")) + "\r\n" +
+                         std::string(WebSiteAddress) +
                          "\r\n" + Reason(error),
                      kErrorStyle);
 }

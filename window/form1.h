@@ -14,20 +14,22 @@
 #include "platform/message_box.h"
 #include "platform/native_window.h"
 #include "platform/program_launch.h"
+#include "platform/translation.h"
 
 namespace kestrova {
 
+// The boxes' texts in English; they are shown in the user's language.
 inline constexpr std::string_view kAccountNotFound =
-    "That account could not be found on this computer!";
-inline constexpr std::string_view kNoWinks = "No Winks exist for this user!";
-inline constexpr std::string_view kWinksDeleted =
-    "Winks deleted!\r\nYou should now restart MSN Messenger.";
+    N_("That account could not be found on this computer!");
+inline constexpr std::string_view kNoWinks = N_("No Winks exist for this user!");
+
 inline constexpr int kErrorStyle = kMbOk + kMbIconError;
 inline constexpr int kInformationStyle = kMbOk + kMbIconInformation;
 inline constexpr int kConfirmStyle = kMbYesNo + kMbIconWarning + kMbDefButton2;
 
-// The confirmation text for `shown` Winks.
+// The confirmation text for `shown` Winks, and the success text, in the user's language.
 std::string ConfirmationText(int shown);
+std::string WinksDeletedText();
 
 // How the window starts another program: LaunchCommand, or a test's stand-in.
 using Launcher = std::function<LaunchResult(std::string_view command_line, int window_style,

@@ -71,7 +71,7 @@ TEST_F(PrefixRuleTest, EachPressActsOnTheFirstPrefixWithWinks) {
     ASSERT_EQ(boxes_.shown.size(), 2u) << relative;
     EXPECT_EQ(boxes_.shown[0].text,
               ConfirmationText(relative == ".wine" ? 2 : 4) + "\r\n\r\n" + winks);
-    EXPECT_EQ(boxes_.shown[1].text, kWinksDeleted);
+    EXPECT_EQ(boxes_.shown[1].text, WinksDeletedText());
     EXPECT_EQ(WinksLeft(relative), 0);
   }
   boxes_.shown.clear();

@@ -144,7 +144,7 @@ TEST_F(Form1Test, APressWhileTheCommandRunsIsDropped) {
   Press("abc");
   ASSERT_EQ(shown().size(), 2u);
   EXPECT_EQ(shown()[0].text, account_.Confirmation(2));
-  EXPECT_EQ(shown()[1].text, kWinksDeleted);
+  EXPECT_EQ(shown()[1].text, WinksDeletedText());
   Press("abc");
   ASSERT_EQ(shown().size(), 3u) << "the next press runs again";
   EXPECT_EQ(shown()[2].text, kNoWinks);

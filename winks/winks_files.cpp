@@ -3,6 +3,7 @@
 
 #include "platform/file_deletion.h"
 #include "platform/file_listing.h"
+#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
@@ -11,7 +12,7 @@ class WinksErrorCategory : public std::error_category {
  public:
   const char* name() const noexcept override { return "kestrova.winks"; }
   std::string message(int) const override {
-    return "It is still there after the delete.";
+    return Translate("It is still there after the delete.");
   }
 };
 

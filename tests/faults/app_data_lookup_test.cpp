@@ -104,7 +104,7 @@ TEST_P(AppDataLookupTest, FallsBackOrSaysNotFound) {
     ASSERT_EQ(boxes.shown.size(), 2u) << form.sMessengerPath();
     EXPECT_EQ(boxes.shown[0].text, ConfirmationText(2) + "\r\n\r\n" +
                                        fs::canonical(folder.path() / winks).string() + "/");
-    EXPECT_EQ(boxes.shown[1].text, kWinksDeleted);
+    EXPECT_EQ(boxes.shown[1].text, WinksDeletedText());
     EXPECT_EQ(DiffExceptRemoved(before, SnapshotTree(folder.path()),
                                 {winks + "a.dat", winks + "b.dat", winks + "c.dat"}),
               "");

@@ -46,7 +46,7 @@ TEST_P(ChangingFolderTest, DeleteTakesWhatMatchesAtYes) {
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(3));
-  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(account.boxes.shown[1].text, WinksDeletedText());
   // Afterwards the folder holds what it held less every Wink, plus what the change made that
   // is not a Wink; nothing else anywhere changed.
   TreeSnapshot after = Snapshot(account);
@@ -110,7 +110,7 @@ TEST(ChangingFolder, Winks3SwappedForALinkTakesTheWinksItLeadsTo) {
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
-  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(account.boxes.shown[1].text, WinksDeletedText());
   EXPECT_EQ(DiffExceptRemoved(at_yes, Snapshot(account), {"elsewhere/x.dat", "elsewhere/y.dat"}),
             "");
 }

@@ -32,7 +32,7 @@ TEST(ManyWinks, FortyThousandAreShownAs39999AndAllGo) {
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(39999));
   EXPECT_NE(account.boxes.shown[0].text.find("There are 39999 Winks"), std::string::npos);
-  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(account.boxes.shown[1].text, WinksDeletedText());
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, names)), "");
 }
 
@@ -71,7 +71,7 @@ TEST(ManyWinks, PressesAfterADeletionFindNoWinks) {
   for (int i = 0; i < 100; ++i) account.Press();
   ASSERT_EQ(account.boxes.shown.size(), 101u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(1));
-  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(account.boxes.shown[1].text, WinksDeletedText());
   for (std::size_t i = 2; i < account.boxes.shown.size(); ++i) {
     EXPECT_EQ(account.boxes.shown[i].text, kNoWinks) << "press " << i;
   }

@@ -77,7 +77,7 @@ TEST(WinksFolderShape, AWinks3LinkToAnotherFolderIsFollowed) {
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
-  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(account.boxes.shown[1].text, WinksDeletedText());
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account),
                               {"elsewhere/a.dat", "elsewhere/b.dat", "elsewhere/c.dat"}),
             "");
@@ -96,7 +96,7 @@ TEST(WinksFolderShape, OnlyDatFilesCountAndGo) {
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(1));
-  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(account.boxes.shown[1].text, WinksDeletedText());
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, {"x.DAT", ".x.dat"})),
             "");
 }
@@ -118,7 +118,7 @@ TEST(WinksFolderShape, OddFileNamesAndKindsCountAndGo) {
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(4));
-  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(account.boxes.shown[1].text, WinksDeletedText());
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, winks)), "");
 }
 
@@ -150,7 +150,7 @@ TEST_P(DatLinkTest, TheLinkGoesAsAWinkAndItsTargetStays) {
 
   ASSERT_EQ(account.boxes.shown.size(), 2u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(c.counted ? 2 : 1));
-  EXPECT_EQ(account.boxes.shown[1].text, kWinksDeleted);
+  EXPECT_EQ(account.boxes.shown[1].text, WinksDeletedText());
   std::vector<std::string> gone = {"a.dat", "b.dat"};
   if (c.counted) gone.push_back("link.dat");
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), InWinks(account, gone)), "");

@@ -11,7 +11,7 @@ namespace {
 
 // A label that either wraps within its box or, sized to its text, stays on one line.
 GtkWidget* MakeLabel(const ControlEntry& control, int dpi) {
-  const std::string text(control.text);
+  const std::string text(ShownText(control));
   GtkWidget* widget = gtk_label_new(text.c_str());
   GtkLabel* label = GTK_LABEL(widget);
   gtk_label_set_xalign(label, 0);
@@ -29,7 +29,7 @@ GtkWidget* MakeLabel(const ControlEntry& control, int dpi) {
 
 // The link: a flat link button, which screen readers can press but which takes no focus.
 GtkWidget* MakeLink(const ControlEntry& control) {
-  const std::string text(control.text);
+  const std::string text(ShownText(control));
   GtkWidget* widget = gtk_link_button_new_with_label(text.c_str(), text.c_str());
   gtk_widget_set_can_focus(widget, FALSE);
   gtk_widget_set_focus_on_click(widget, FALSE);
@@ -43,7 +43,7 @@ GtkWidget* MakeLink(const ControlEntry& control) {
 
 GtkWidget* MakeTextBox(const ControlEntry& control, int dpi) {
   GtkWidget* widget = gtk_entry_new();
-  const std::string text(control.text);
+  const std::string text(ShownText(control));
   gtk_entry_set_text(GTK_ENTRY(widget), text.c_str());
   gtk_entry_set_width_chars(GTK_ENTRY(widget), 1);
   gtk_widget_set_size_request(widget, TwipsToPixels(control.width, dpi),
@@ -52,7 +52,7 @@ GtkWidget* MakeTextBox(const ControlEntry& control, int dpi) {
 }
 
 GtkWidget* MakeButton(const ControlEntry& control, int dpi) {
-  GtkWidget* widget = gtk_button_new_with_mnemonic(MnemonicText(control.text).c_str());
+  GtkWidget* widget = gtk_button_new_with_mnemonic(MnemonicText(ShownText(control)).c_str());
   gtk_widget_set_size_request(widget, TwipsToPixels(control.width, dpi),
                               TwipsToPixels(control.height, dpi));
   return widget;
@@ -136,7 +136,7 @@ DialogControls CreateControls(int dpi) {
     if (control.bold) gtk_style_context_add_class(style, "bold");
     if (control.underline) gtk_style_context_add_class(style, "underline");
     if (!control.tooltip.empty()) {
-      gtk_widget_set_tooltip_text(widget, std::string(control.tooltip).c_str());
+      gtk_widget_set_tooltip_text(widget, std::string(ShownTooltip(control)).c_str());
     }
     gtk_layout_put(GTK_LAYOUT(layout), widget, TwipsToPixels(control.left, dpi),
                    TwipsToPixels(control.top, dpi));

@@ -14,7 +14,8 @@ TextLayout Measure(PangoContext* context, const ControlEntry& label,
                    const PangoFontDescription* font, int width_limit) {
   PangoLayout* layout = pango_layout_new(context);
   pango_layout_set_font_description(layout, font);
-  pango_layout_set_text(layout, label.text.data(), static_cast<int>(label.text.size()));
+  const std::string_view shown = ShownText(label);
+  pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
   if (!label.auto_size) {
     pango_layout_set_width(layout, width_limit * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);

@@ -7,6 +7,7 @@
 
 #include "kestrova_version.h"
 
+#include "platform/translation.h"
 #include "window/dialog_layout.h"
 #include "window/form1.h"
 #include "window/gtk/app_icon.h"
@@ -29,8 +30,8 @@ constexpr int kUsageError = 2;
 
 // Says on standard error why the command line cannot be read, and where the options are.
 void RefuseCommandLine(const std::string& reason) {
-  std::fprintf(stderr, "%s: %s\nRun '%s --help' to see the options.\n", g_get_prgname(),
-               reason.c_str(), g_get_prgname());
+  std::fprintf(stderr, "%s: %s\n%s\n", g_get_prgname(), reason.c_str(),
+               kestrova::Translate("Run 'kestrova --help' to see the options."));
 }
 
 // Reads the command line with GLib's parser, GTK's own options among them (they take effect
@@ -41,13 +42,13 @@ std::optional<Options> ReadOptions(int& argc, char**& argv) {
   gboolean version = FALSE;
   const GOptionEntry entries[] = {
       {"prefix", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_FILENAME, &prefix,
-       "Search only the Wine prefix DIR for MSN Messenger's data", "DIR"},
+       N_("Search only the Wine prefix DIR for MSN Messenger's data"), N_("DIR")},
       {"version", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_NONE, &version,
-       "Print the version and exit", nullptr},
+       N_("Print the version and exit"), nullptr},
       {}};
   GOptionContext* context = g_option_context_new(nullptr);
   g_option_context_set_translation_domain(context, "kestrova");
-  g_option_context_set_summary(context, "Delete all the Winks of an MSN Messenger 7 account.");
+  g_option_context_set_summary(context, N_("Delete all the Winks of an MSN Messenger 7 account."));
   g_option_context_add_main_entries(context, entries, nullptr);
   // GTK's group lists its options under --help-all and --help-gtk; GDK has its --display
   // shown beside the program's own.
@@ -62,7 +63,7 @@ std::optional<Options> ReadOptions(int& argc, char**& argv) {
     g_error_free(error);
   } else if (argc > 1) {
     // The window opens no file or address: a stray word is most likely a mistyped option.
-    RefuseCommandLine(std::string("Unexpected argument: ") + argv[1]);
+    RefuseCommandLine(std::string(kestrova::Translate("Unexpected argument:")) + " " + argv[1]);
   } else {
     options = Options{prefix != nullptr ? std::optional<std::string>(prefix) : std::nullopt,
                       version != FALSE};
@@ -82,6 +83,7 @@ int PrintVersion() {
 
 int main(int argc, char** argv) {
   g_set_prgname("kestrova");
+  kestrova::LoadTranslations();
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) return kUsageError;
   if (options->version) return PrintVersion();

@@ -9,6 +9,9 @@
 namespace kestrova::gtk {
 namespace {
 
+// GTK's own buttons, in the words of GTK's own catalogue.
+const char* GtkText(const char* text) { return g_dgettext("gtk30", text); }
+
 constexpr int kIconMask = 0xF0;
 constexpr int kButtonsMask = 0x0F;
 constexpr int kDefaultMask = 0xF00;
@@ -155,13 +158,13 @@ int MessageBoxesGtk::ShowMessage(std::string_view text, int style) {
   if (box.icon_name != nullptr) AddImage(GTK_MESSAGE_DIALOG(widget), box);
 
   if (box.yes_no) {
-    gtk_dialog_add_button(dialog, "_Yes", GTK_RESPONSE_YES);
-    gtk_dialog_add_button(dialog, "_No", GTK_RESPONSE_NO);
+    gtk_dialog_add_button(dialog, GtkText("_Yes"), GTK_RESPONSE_YES);
+    gtk_dialog_add_button(dialog, GtkText("_No"), GTK_RESPONSE_NO);
     gtk_dialog_set_default_response(dialog,
                                     box.default_no ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
     gtk_window_set_deletable(window, FALSE);
   } else {
-    gtk_dialog_add_button(dialog, "_OK", GTK_RESPONSE_OK);
+    gtk_dialog_add_button(dialog, GtkText("_OK"), GTK_RESPONSE_OK);
     gtk_dialog_set_default_response(dialog, GTK_RESPONSE_OK);
   }
 

@@ -101,7 +101,7 @@ void DialogControls::CreateControls(HWND parent, HINSTANCE instance, int dpi) {
 HWND DialogControls::CreateControl(ControlIndex row, HWND parent, HINSTANCE instance, int dpi) {
   const ControlEntry& entry = kControls[row];
   const Kind kind = KindOf(entry);
-  const std::wstring text = Widen(entry.text);
+  const std::wstring text = Widen(ShownText(entry));
   const HWND control = CreateWindowExW(
       kind.extended_style, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
       TwipsToPixels(entry.left, dpi), TwipsToPixels(entry.top, dpi),
@@ -120,7 +120,7 @@ HWND DialogControls::CreateControl(ControlIndex row, HWND parent, HINSTANCE inst
     SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  if (!entry.tooltip.empty()) AddTooltip(parent, instance, control, entry.tooltip);
+  if (!entry.tooltip.empty()) AddTooltip(parent, instance, control, ShownTooltip(entry));
   return control;
 }
 

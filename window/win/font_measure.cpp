@@ -16,7 +16,7 @@ TextLayout Measure(HDC dc, HFONT font, const ControlEntry& label, int dpi) {
   const HGDIOBJ old_font = SelectObject(dc, font);
   TEXTMETRICW metrics = {};
   GetTextMetricsW(dc, &metrics);
-  const std::wstring text = Widen(label.text);
+  const std::wstring text = Widen(ShownText(label));
   RECT box = {0, 0, TwipsToPixels(label.width, dpi), 0};
   const UINT layout = label.auto_size ? DT_SINGLELINE : DT_WORDBREAK;
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box,

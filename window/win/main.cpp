@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "platform/translation.h"
 #include "platform/wide_text_win.h"
 #include "window/dialog_layout.h"
 #include "window/form1.h"
@@ -12,12 +13,13 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
   INITCOMMONCONTROLSEX controls = {sizeof controls, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  kestrova::LoadTranslations();
 
   kestrova::win::MessageBoxesWin boxes;
   kestrova::Form1 form(boxes);
   kestrova::win::MainWindow window(form, boxes, kestrova::win::ScreenDpi());
   if (!window.Show(instance, show)) {
-    MessageBoxW(nullptr, L"The window could not be created.",
+    MessageBoxW(nullptr, kestrova::Widen(kestrova::Translate("The window could not be created.")).c_str(),
                 kestrova::Widen(kestrova::kCaption).c_str(), MB_ICONERROR);
     return 1;
   }

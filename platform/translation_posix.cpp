@@ -1,0 +1,39 @@
+// Translations on Linux: gettext, with the catalogues beside the program in its build folder,
+// else in the share/locale folder of the prefix it is installed in.
+#include "platform/translation.h"
+
+#include <libintl.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace kestrova {
+namespace {
+
+constexpr char kDomain[] = "kestrova";
+
+std::filesystem::path CatalogueFolder() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path beside = program.parent_path() / "locale";
+  if (std::filesystem::is_directory(beside, error)) return beside;
+  return program.parent_path().parent_path() / "share" / "locale";
+}
+
+}  // namespace
+
+void LoadTranslations() {
+  std::setlocale(LC_ALL, "");
+  const std::filesystem::path folder = CatalogueFolder();
+  if (!folder.empty()) bindtextdomain(kDomain, folder.c_str());
+  bind_textdomain_codeset(kDomain, "UTF-8");
+  textdomain(kDomain);
+}
+
+const char* Translate(const char* english) { return dgettext(kDomain, english); }
+
+}  // namespace kestrova

@@ -1,6 +1,7 @@
 #!/bin/sh
 # Writes the catalogue template: every text that the sources in po/POTFILES mark for
 # translation (Translate, TranslateNumber, N_), the desktop file's and the AppStream entry's.
+# Needs xgettext (gettext) and AppStream's rules for its entry (appstream).
 #   scripts/extract-messages.sh [OUTPUT]     (default po/kestrova.pot)
 set -eu
 cd "$(dirname "$0")/.."
@@ -12,3 +13,9 @@ xgettext --from-code=UTF-8 --language=C++ --keyword=Translate --keyword=Translat
   --package-version="$version" --msgid-bugs-address=https://kestrova.example \
   --files-from="$out.files" --output="$out"
 rm -f "$out.files"
+# The menu entry's words (its name is the program's own), and the software centres' entry, by
+# AppStream's rules for what in it is text.
+xgettext --join-existing --language=Desktop --keyword= --keyword=GenericName --keyword=Comment \
+  --keyword=Keywords --sort-by-file --output="$out" packaging/kestrova.desktop
+xgettext --join-existing --its=/usr/share/gettext/its/metainfo.its --sort-by-file \
+  --output="$out" packaging/example.kestrova.kestrova.metainfo.xml.in

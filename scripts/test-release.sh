@@ -5,6 +5,10 @@
 # as /usr/bin/kestrova, and purged. Ends with "release: N passed, N failed".
 set -u
 cd "$(dirname "$0")/.."
+# The tests read the program's English: the C locale in UTF-8 and no LANGUAGE list, whatever
+# the developer's own locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 repo=$PWD
 scripts/install-deps.sh build test e2e release || exit 1
 

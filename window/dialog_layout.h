@@ -2,6 +2,7 @@
 // paint this table; neither repeats a coordinate or a text of its own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -146,6 +147,36 @@ inline constexpr int kAutoSizeGapPixels = 3;
 constexpr int LabelWidthLimit(const ControlEntry& label, int dpi) {
   if (!label.auto_size) return TwipsToPixels(label.width, dpi);
   return TwipsToPixels(RoomToTheRight(label), dpi) - kAutoSizeGapPixels;
+}
+
+// Twips from a control's top to the top of the nearest control below it that shares some of
+// its columns, or to the window's bottom edge.
+constexpr int RoomBelow(const ControlEntry& control) {
+  int bottom = kClientHeightTwips;
+  for (const ControlEntry& other : kControls) {
+    const bool same_columns = control.left < other.left + other.width &&
+                              other.left < control.left + control.width;
+    if (other.top >= control.top + control.height && same_columns && other.top < bottom) {
+      bottom = other.top;
+    }
+  }
+  return bottom - control.top;
+}
+
+// How far down a wrapping label's text may run: within its box, as the English does, or on
+// into the free room below the box, which a translation longer than the English may need. A
+// label sized to its text keeps to its one line either way.
+enum class LabelRoom { kBox, kBoxAndBelow };
+
+// A wrapping label that runs on below its box stops this many pixels above the next control.
+inline constexpr int kRoomBelowGapPixels = 3;
+
+// The tallest, in pixels at `dpi`, that a label's text may be drawn: its box; with
+// kBoxAndBelow, for a wrapping label, down to the next control below it less a small gap.
+constexpr int LabelHeightLimit(const ControlEntry& label, int dpi, LabelRoom room) {
+  const int box = TwipsToPixels(label.height, dpi);
+  if (room == LabelRoom::kBox || label.auto_size) return box;
+  return std::max(box, TwipsToPixels(RoomBelow(label), dpi) - kRoomBelowGapPixels);
 }
 
 }  // namespace kestrova

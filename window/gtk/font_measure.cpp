@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "window/font_fit.h"
-
 namespace kestrova::gtk {
 namespace {
 
@@ -35,22 +33,24 @@ TextLayout Measure(PangoContext* context, const ControlEntry& label,
 
 }  // namespace
 
+std::string DialogFontFamilies() { return std::string(kFontName) + ", sans-serif"; }
+
 bool LabelFits(PangoContext* context, const ControlEntry& label, const std::string& family,
-               double points, int dpi) {
+               double points, int dpi, LabelRoom room) {
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, family.c_str());
   pango_font_description_set_size(font, static_cast<int>(points * PANGO_SCALE + 0.5));
   pango_font_description_set_weight(font, label.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
   const bool fits =
-      TextFits(label, Measure(context, label, font, LabelWidthLimit(label, dpi)), dpi);
+      TextFits(label, Measure(context, label, font, LabelWidthLimit(label, dpi)), dpi, room);
   pango_font_description_free(font);
   return fits;
 }
 
-double FitFontPoints(PangoContext* context, const std::string& family, int dpi) {
-  return FitDialogPoints([&](double points) {
+DialogFont FitFont(PangoContext* context, const std::string& family, int dpi) {
+  return FitDialogFont([&](double points, LabelRoom room) {
     return std::all_of(kControls.begin(), kControls.end(), [&](const ControlEntry& c) {
-      return !IsLabel(c) || LabelFits(context, c, family, points, dpi);
+      return !IsLabel(c) || LabelFits(context, c, family, points, dpi, room);
     });
   });
 }

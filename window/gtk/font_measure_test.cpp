@@ -33,7 +33,7 @@ TEST_F(FontMeasureTest, TahomaKeepsTheTableSize) {
     if (!IsLabel(control)) continue;
     EXPECT_TRUE(LabelFits(context_, control, "Tahoma", kFontPoints, kDpi)) << control.name;
   }
-  EXPECT_EQ(FitFontPoints(context_, "Tahoma", kDpi), kFontPoints);
+  EXPECT_EQ(FitFont(context_, "Tahoma", kDpi).points, kFontPoints);
 }
 
 TEST_F(FontMeasureTest, AWiderFontShrinksToTheLargestSizeThatFits) {
@@ -41,7 +41,9 @@ TEST_F(FontMeasureTest, AWiderFontShrinksToTheLargestSizeThatFits) {
   // the description overflows its box.
   const std::string family = "DejaVu Sans";
   ASSERT_FALSE(LabelFits(context_, kControls[kAbout], family, kFontPoints, kDpi));
-  const double points = FitFontPoints(context_, family, kDpi);
+  const DialogFont font = FitFont(context_, family, kDpi);
+  const double points = font.points;
+  EXPECT_EQ(font.room, LabelRoom::kBox) << "the English needs no room below the boxes";
   EXPECT_LT(points, kFontPoints);
   EXPECT_GE(points, 6.5) << "the text would be too small to read";
   bool one_fails_above = false;

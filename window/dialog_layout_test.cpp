@@ -144,6 +144,15 @@ TEST(LabelWidthLimit, WrappingLabelsTheirBoxOneLineLabelsTheRoomBesideThem) {
   }
 }
 
+TEST(TextWidthLimit, TheButtonsBoxLessItsFrameALabelsLabelWidthLimit) {
+  EXPECT_EQ(TextWidthLimit(kControls[kButton], 96), 90 - 2 * 5);
+  EXPECT_EQ(TextWidthLimit(kControls[kButton], 144), 120);  // 1350 - 2 * 75 twips
+  for (const ControlEntry& control : kControls) {
+    if (!IsLabel(control)) continue;
+    EXPECT_EQ(TextWidthLimit(control, 120), LabelWidthLimit(control, 120)) << control.name;
+  }
+}
+
 TEST(RoomBelow, StopsAtTheNextControlInTheSameColumns) {
   struct Case {
     ControlIndex control;
@@ -176,6 +185,7 @@ TEST(LabelHeightLimit, TheBoxOrForAWrappingLabelTheRoomBelowItLessAGap) {
       {kAbout, 96, LabelRoom::kBoxAndBelow, 64 - kRoomBelowGapPixels},
       {kSignIn, 96, LabelRoom::kBoxAndBelow, 13},  // sized to its text: one line, its box
       {kCopyright, 96, LabelRoom::kBoxAndBelow, 13},
+      {kButton, 96, LabelRoom::kBoxAndBelow, 21},  // the button's one line
   };
   for (const Case& c : cases) {
     EXPECT_EQ(LabelHeightLimit(kControls[c.label], c.dpi, c.room), c.pixels)

@@ -22,12 +22,12 @@ struct TextLayout {
   int ascent;
 };
 
-// True when `text` shows whole in the label's box at `dpi`: no wider than LabelWidthLimit, and
+// True when `text` shows whole in the control's box at `dpi`: no wider than TextWidthLimit, and
 // no deeper than LabelHeightLimit for `room`: a text of several lines with all of its lines, a
 // text of one line down to its baseline. A single line's descenders may be cut, as the table's
 // one-line boxes are shorter than a line even in the font they were drawn for; the last of
 // several lines with its descenders cut would read as text cut off.
-bool TextFits(const ControlEntry& label, const TextLayout& text, int dpi,
+bool TextFits(const ControlEntry& control, const TextLayout& text, int dpi,
               LabelRoom room = LabelRoom::kBox);
 
 // `start` when `fits(start)`; otherwise the largest size below it, `step` at a time, for which
@@ -55,8 +55,8 @@ struct DialogFont {
 };
 
 // The dialog's font for texts that `fits(points, room)` measures: the table's size when every
-// label fits its box at it, else the largest below it, a quarter point at a time down to 7
-// points, at which every label fits its box. Texts too long for their boxes even at 7 points (a
+// text fits its box at it, else the largest below it, a quarter point at a time down to 7
+// points, at which every text fits its box. Texts too long for their boxes even at 7 points (a
 // long translation) take the room below their boxes, at the largest size from the table's own
 // down to 6 points at which they fit there.
 template <typename Fits>

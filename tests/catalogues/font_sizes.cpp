@@ -33,14 +33,13 @@ void UseLanguage(const char* language) {
   textdomain(kDomain);
 }
 
-// The texts of the labels that do not show all of their text at `points`, even in the room
-// below their boxes.
+// The texts that do not show whole at `points`, even in the room below the labels' boxes.
 std::vector<std::string> Cut(PangoContext* context, const std::string& family, double points,
                              int dpi) {
   std::vector<std::string> cut;
   for (const kestrova::ControlEntry& control : kestrova::kControls) {
-    if (kestrova::IsLabel(control) &&
-        !kestrova::gtk::LabelFits(context, control, family, points, dpi,
+    if (kestrova::ShowsWholeText(control) &&
+        !kestrova::gtk::ControlTextFits(context, control, family, points, dpi,
                                   kestrova::LabelRoom::kBoxAndBelow)) {
       cut.emplace_back(kestrova::ShownText(control));
     }

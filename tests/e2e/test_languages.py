@@ -16,12 +16,10 @@ from pathlib import Path
 
 import pseudo_language
 import test_window
-from kestrova_e2e import DEFAULT_TIMEOUT, REPO, KestrovaTestCase
+from kestrova_e2e import DEFAULT_TIMEOUT, KestrovaTestCase
+from languages import LANGUAGES, catalogue_folder, font_sizes, read_catalogue
 from window_texts import BUTTON, LABELS, NOTICE, TOOLTIP, button_name
 
-LANGUAGES = [line.split("#")[0].strip()
-             for line in (REPO / "po" / "LINGUAS").read_text().splitlines()]
-LANGUAGES = [language for language in LANGUAGES if language]
 # The languages whose window is read end to end, each in a locale of its country.
 LOCALES = {"pt_BR": "pt_BR.UTF-8", "de": "de_DE.UTF-8"}
 RESOLUTIONS = [96, 120, 144]
@@ -30,19 +28,6 @@ DESKTOP_COMMENT = "Delete all the Winks installed to an MSN Messenger 7 account"
 HELP_TEXTS = ["Delete all the Winks of an MSN Messenger 7 account.",
               "Search only the Wine prefix DIR for MSN Messenger's data",
               "Print the version and exit"]
-
-
-def catalogue_folder(program):
-    """Where `program` finds its catalogues: the locale folder beside it (a build folder's),
-    else share/locale of the prefix it is installed in."""
-    folder = Path(program).resolve().parent
-    beside = folder / "locale"
-    return beside if beside.is_dir() else folder.parent / "share" / "locale"
-
-
-def read_catalogue(path):
-    with open(path, "rb") as compiled:
-        return gettext.GNUTranslations(compiled)
 
 
 def gtk_words(language):
@@ -151,22 +136,12 @@ class LanguagesTest(KestrovaTestCase):
                 self.check_window(app, translate)
                 app.stop()
 
-    def font_sizes(self, folder, languages):
-        """kestrova-font-sizes run on the test screen: its table, and whether every text fits
-        at 7 points or more."""
-        done = subprocess.run(
-            [str(self.build.folder / "tests" / "catalogues" / "kestrova-font-sizes"),
-             str(folder), *languages],
-            env=dict(os.environ, DISPLAY=self.screen.name),
-            capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
-        return done.returncode, done.stdout + done.stderr
-
     def test_every_language_fits_at_7_points_or_more_at_96_120_and_144_dpi(self):
         _, mo = self.pseudo_program()
         for folder, languages in [(catalogue_folder(self.build.program), LANGUAGES),
                                   (mo.parents[2], [pseudo_language.LANGUAGE])]:
             with self.subTest(languages=languages):
-                status, table = self.font_sizes(folder, languages)
+                status, table = font_sizes(self.build, self.screen, folder, languages)
                 self.assertEqual(status, 0, table)
                 self.assertEqual(table.count("\n| "), len(languages) + 2, table)
 

@@ -1,6 +1,5 @@
 # The program's translations: the languages of po/LINGUAS and their catalogues compiled from
 # po/<language>.po, for any build that ships them (gettext's folders, or files to embed).
-find_program(KESTROVA_MSGFMT msgfmt REQUIRED)
 set(KESTROVA_PO_DIR ${PROJECT_SOURCE_DIR}/po)
 # A language added to or removed from LINGUAS configures the build again.
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -31,8 +30,10 @@ endfunction()
 # Sets <LANGUAGES> to the languages and <CATALOGUES> to their .mo files, in the same order
 # (walk both with `foreach(language catalogue IN ZIP_LISTS ...)`), for a build that installs or
 # embeds them; make the target that uses them depend on <target>. A language of LINGUAS
-# without its .po stops the configuration.
+# without its .po stops the configuration, as does a machine without msgfmt (gettext), whose
+# path the function leaves in KESTROVA_MSGFMT.
 function(kestrova_compile_catalogues target)
+  find_program(KESTROVA_MSGFMT msgfmt REQUIRED)
   cmake_parse_arguments(arg "" "OUTPUT_DIRECTORY;LAYOUT;LANGUAGES;CATALOGUES" "" ${ARGN})
   if(NOT arg_OUTPUT_DIRECTORY)
     message(FATAL_ERROR "kestrova_compile_catalogues: OUTPUT_DIRECTORY is needed")

@@ -163,7 +163,7 @@ TEST(RoomBelow, StopsAtTheNextControlInTheSameColumns) {
       {kHowTo, 1695 - 1080},       // down to the caption, which shares its left columns
       {kWarningText, 2820 - 2355}, // down to the link
       {kWarning, 2820 - 2340},     // down to the notice and the link
-      {kButton, 2355 - 1920},      // down to the warning's text, not the notice beside it
+      {kButton, 2355 - 1920},      // down to the warning's text
       {kLink, kClientHeightTwips - 2820},  // nothing below: the window's edge
   };
   for (const Case& c : cases) {

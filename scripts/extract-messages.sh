@@ -8,14 +8,17 @@ cd "$(dirname "$0")/.."
 out=${1:-po/kestrova.pot}
 version=$(sed -n 's/^project(Kestrova VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 grep -v '^#' po/POTFILES >"$out.files"
+# Each text is placed by its file alone, not its line: a text that only moves leaves the template
+# as it was.
 xgettext --from-code=UTF-8 --language=C++ --keyword=Translate --keyword=TranslateNumber \
-  --keyword=N_ --add-comments=TRANSLATORS: --sort-by-file --package-name=Kestrova \
-  --package-version="$version" --msgid-bugs-address=https://kestrova.example \
-  --files-from="$out.files" --output="$out"
+  --keyword=N_ --add-comments=TRANSLATORS: --add-location=file --sort-by-file \
+  --package-name=Kestrova --package-version="$version" \
+  --msgid-bugs-address=https://kestrova.example --files-from="$out.files" --output="$out"
 rm -f "$out.files"
 # The menu entry's words (its name is the program's own), and the software centres' entry, by
 # AppStream's rules for what in it is text.
 xgettext --join-existing --language=Desktop --keyword= --keyword=GenericName --keyword=Comment \
-  --keyword=Keywords --sort-by-file --output="$out" packaging/kestrova.desktop
-xgettext --join-existing --its=/usr/share/gettext/its/metainfo.its --sort-by-file \
-  --output="$out" packaging/example.kestrova.kestrova.metainfo.xml.in
+  --keyword=Keywords --add-location=file --sort-by-file --output="$out" \
+  packaging/kestrova.desktop
+xgettext --join-existing --its=/usr/share/gettext/its/metainfo.its --add-location=file \
+  --sort-by-file --output="$out" packaging/example.kestrova.kestrova.metainfo.xml.in

@@ -1,10 +1,15 @@
 #!/bin/bash
 # The release: scripts/release.sh run in two clean clones of HEAD at different paths, whose
 # files must be byte for byte the same; the first clone's release is then checked (zip,
-# lintian, AppStream and desktop file), installed with apt, driven by the GTK end-to-end tests
-# as /usr/bin/kestrova, and purged. Ends with "release: N passed, N failed".
+# lintian, AppStream and desktop file), installed with apt, its catalogues listed by dpkg,
+# driven by the GTK end-to-end tests as /usr/bin/kestrova, and purged. Ends with
+# "release: N passed, N failed".
 set -u
 cd "$(dirname "$0")/.."
+# The tests read the program's English: the C locale in UTF-8 and no LANGUAGE list, whatever
+# the developer's own locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 repo=$PWD
 scripts/install-deps.sh build test e2e release || exit 1
 
@@ -175,6 +180,18 @@ install_package() {
     "$first/dist/$deb" && dpkg-query -L kestrova >"$work/package-files"
 }
 check "apt-get install ./$deb" install_package
+
+# What dpkg knows the package to ship: a catalogue for each language of the release's LINGUAS.
+catalogues_listed() {
+  local language missing=0
+  for language in $(sed 's/#.*//' "$first/po/LINGUAS"); do
+    local catalogue=/usr/share/locale/$language/LC_MESSAGES/kestrova.mo
+    grep -qxF "$catalogue" "$work/package-files" || { echo "not listed: $catalogue"; missing=1; }
+  done
+  grep -c '/LC_MESSAGES/kestrova\.mo$' "$work/package-files"
+  return $missing
+}
+check "dpkg -L kestrova lists the catalogue of each language of po/LINGUAS" catalogues_listed
 
 installed_version() {
   local output

@@ -4,6 +4,10 @@
 # KESTROVA_ASAN_BUILD_DIR sets the build folder (build/asan, the asan preset's own).
 set -eu
 cd "$(dirname "$0")/.."
+# The tests read the program's English: the C locale in UTF-8 and no LANGUAGE list, whatever
+# the developer's own locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 build=${KESTROVA_ASAN_BUILD_DIR:-build/asan}
 
 scripts/install-deps.sh build test

@@ -2,6 +2,10 @@
 # Sets up and runs every test: each scripts/test-<part>.sh in turn, then one summary line.
 set -u
 cd "$(dirname "$0")/.."
+# The tests read the program's English: the C locale in UTF-8 and no LANGUAGE list, whatever
+# the developer's own locale.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 parts=(linux e2e windows sanitize fuzz release)
 passed=0
 failed=0

@@ -2,6 +2,7 @@
 // paint this table; neither repeats a coordinate or a text of its own.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -112,6 +113,12 @@ constexpr bool IsLabel(const ControlEntry& control) {
   return control.kind == ControlKind::kLabel || control.kind == ControlKind::kLink;
 }
 
+// True for the controls whose whole text must show, which the dialog font is fitted to: the
+// labels and the button. The text box scrolls the name typed into it.
+constexpr bool ShowsWholeText(const ControlEntry& control) {
+  return control.kind != ControlKind::kTextBox;
+}
+
 // Twips to device pixels at `dpi` dots per inch, rounded to nearest.
 constexpr int TwipsToPixels(int twips, int dpi) {
   return (twips * dpi + kTwipsPerInch / 2) / kTwipsPerInch;
@@ -146,6 +153,50 @@ inline constexpr int kAutoSizeGapPixels = 3;
 constexpr int LabelWidthLimit(const ControlEntry& label, int dpi) {
   if (!label.auto_size) return TwipsToPixels(label.width, dpi);
   return TwipsToPixels(RoomToTheRight(label), dpi) - kAutoSizeGapPixels;
+}
+
+// A push button keeps this much room between its text and each side: its frame (5 pixels at
+// 96 dpi).
+inline constexpr int kButtonFrameTwips = 75;
+
+// The widest, in pixels at `dpi`, that a control's text may be drawn: a label's
+// LabelWidthLimit, the button's box less its frame on each side.
+constexpr int TextWidthLimit(const ControlEntry& control, int dpi) {
+  if (control.kind == ControlKind::kButton) {
+    return TwipsToPixels(control.width - 2 * kButtonFrameTwips, dpi);
+  }
+  return LabelWidthLimit(control, dpi);
+}
+
+// Twips from a control's top to the top of the nearest control below it that shares some of
+// its columns, or to the window's bottom edge.
+constexpr int RoomBelow(const ControlEntry& control) {
+  int bottom = kClientHeightTwips;
+  for (const ControlEntry& other : kControls) {
+    const bool same_columns = control.left < other.left + other.width &&
+                              other.left < control.left + control.width;
+    if (other.top >= control.top + control.height && same_columns && other.top < bottom) {
+      bottom = other.top;
+    }
+  }
+  return bottom - control.top;
+}
+
+// How far down a wrapping label's text may run: within its box, as the English does, or on
+// into the free room below the box, which a translation longer than the English may need. A
+// label sized to its text, and the button, keep to their one line either way.
+enum class LabelRoom { kBox, kBoxAndBelow };
+
+// A wrapping label that runs on below its box stops this many pixels above the next control.
+inline constexpr int kRoomBelowGapPixels = 3;
+
+// The tallest, in pixels at `dpi`, that a control's text may be drawn: its box; with
+// kBoxAndBelow, for a wrapping label, down to the next control below it less a small gap.
+constexpr int LabelHeightLimit(const ControlEntry& control, int dpi, LabelRoom room) {
+  const int box = TwipsToPixels(control.height, dpi);
+  const bool wraps = control.kind == ControlKind::kLabel && !control.auto_size;
+  if (room == LabelRoom::kBox || !wraps) return box;
+  return std::max(box, TwipsToPixels(RoomBelow(control), dpi) - kRoomBelowGapPixels);
 }
 
 }  // namespace kestrova

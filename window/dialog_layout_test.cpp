@@ -144,5 +144,54 @@ TEST(LabelWidthLimit, WrappingLabelsTheirBoxOneLineLabelsTheRoomBesideThem) {
   }
 }
 
+TEST(TextWidthLimit, TheButtonsBoxLessItsFrameALabelsLabelWidthLimit) {
+  EXPECT_EQ(TextWidthLimit(kControls[kButton], 96), 90 - 2 * 5);
+  EXPECT_EQ(TextWidthLimit(kControls[kButton], 144), 120);  // 1350 - 2 * 75 twips
+  for (const ControlEntry& control : kControls) {
+    if (!IsLabel(control)) continue;
+    EXPECT_EQ(TextWidthLimit(control, 120), LabelWidthLimit(control, 120)) << control.name;
+  }
+}
+
+TEST(RoomBelow, StopsAtTheNextControlInTheSameColumns) {
+  struct Case {
+    ControlIndex control;
+    int twips;
+  };
+  const Case cases[] = {
+      {kAbout, 1080 - 120},        // down to the instructions
+      {kHowTo, 1695 - 1080},       // down to the caption, which shares its left columns
+      {kWarningText, 2820 - 2355}, // down to the link
+      {kWarning, 2820 - 2340},     // down to the notice and the link
+      {kButton, 2355 - 1920},      // down to the warning's text
+      {kLink, kClientHeightTwips - 2820},  // nothing below: the window's edge
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RoomBelow(kControls[c.control]), c.twips) << kControls[c.control].name;
+  }
+}
+
+TEST(LabelHeightLimit, TheBoxOrForAWrappingLabelTheRoomBelowItLessAGap) {
+  struct Case {
+    ControlIndex label;
+    int dpi;
+    LabelRoom room;
+    int pixels;
+  };
+  const Case cases[] = {
+      {kWarningText, 96, LabelRoom::kBox, 12},
+      {kWarningText, 96, LabelRoom::kBoxAndBelow, 31 - kRoomBelowGapPixels},
+      {kWarningText, 144, LabelRoom::kBoxAndBelow, 47 - kRoomBelowGapPixels},
+      {kAbout, 96, LabelRoom::kBoxAndBelow, 64 - kRoomBelowGapPixels},
+      {kSignIn, 96, LabelRoom::kBoxAndBelow, 13},  // sized to its text: one line, its box
+      {kCopyright, 96, LabelRoom::kBoxAndBelow, 13},
+      {kButton, 96, LabelRoom::kBoxAndBelow, 21},  // the button's one line
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(LabelHeightLimit(kControls[c.label], c.dpi, c.room), c.pixels)
+        << kControls[c.label].name << " at " << c.dpi;
+  }
+}
+
 }  // namespace
 }  // namespace kestrova

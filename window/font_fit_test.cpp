@@ -54,6 +54,29 @@ TEST(TextFits, TheBoxScalesWithTheScreen) {
   EXPECT_FALSE(TextFits(kControls[kHowTo], {430, 38, 19, 16}, kDpi));
 }
 
+TEST(TextFits, WithTheRoomBelowAWrappingLabelMayTakeMoreLinesButNoMoreWidth) {
+  struct Case {
+    ControlIndex label;
+    TextLayout text;
+    bool fits_box, fits_box_and_below;
+  };
+  const Case cases[] = {
+      {kWarningText, {138, 26, 13, 11}, false, true},  // two lines where its box has one
+      {kWarningText, {138, 39, 13, 11}, false, false}, // a third runs into the link
+      {kWarningText, {194, 13, 13, 11}, false, false}, // wider than its box
+      {kHowTo, {264, 39, 13, 11}, false, false},       // a third line reaching the caption
+      {kHowTo, {264, 36, 12, 10}, false, true},
+      {kCopyright, {66, 26, 13, 11}, false, false},    // sized to its text: one line only
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TextFits(kControls[c.label], c.text, kDpi, LabelRoom::kBox), c.fits_box)
+        << kControls[c.label].name << " " << c.text.width << "x" << c.text.height;
+    EXPECT_EQ(TextFits(kControls[c.label], c.text, kDpi, LabelRoom::kBoxAndBelow),
+              c.fits_box_and_below)
+        << kControls[c.label].name << " " << c.text.width << "x" << c.text.height;
+  }
+}
+
 TEST(FitFontSize, StepsDownOnlyAsFarAsNeeded) {
   struct Case {
     int start, floor, largest_that_fits, chosen;
@@ -98,6 +121,37 @@ TEST(FitDialogPoints, FromTheTableSizeAQuarterPointAtATime) {
     EXPECT_EQ(chosen, c.chosen) << "fitting at " << c.largest_that_fits;
     for (std::size_t i = 1; i < asked.size(); ++i) EXPECT_EQ(asked[i - 1] - asked[i], 0.25);
     EXPECT_GT(asked.back(), kSmallestFontPoints);
+  }
+}
+
+TEST(FitDialogFont, ShrinksWithinTheBoxesToSevenPointsThenTakesTheRoomBelow) {
+  struct Case {
+    double largest_in_box, largest_below;  // the largest sizes that fit each room
+    DialogFont chosen;
+  };
+  const Case cases[] = {
+      {9.0, 9.0, {kFontPoints, LabelRoom::kBox}},  // English: the table's size
+      {7.3, 8.0, {7.25, LabelRoom::kBox}},         // shrunk, still in the boxes
+      {7.0, 8.0, {7.0, LabelRoom::kBox}},
+      {6.9, 8.0, {8.0, LabelRoom::kBoxAndBelow}},  // too long for the boxes at 7 points
+      {5.0, 6.5, {6.5, LabelRoom::kBoxAndBelow}},
+      {5.0, 5.0, {kSmallestFontPoints, LabelRoom::kBoxAndBelow}},  // nothing fits
+  };
+  for (const Case& c : cases) {
+    double smallest_in_box = kFontPoints;
+    double smallest_below = kFontPoints;
+    const DialogFont chosen = FitDialogFont([&](double points, LabelRoom room) {
+      if (room == LabelRoom::kBox) {
+        smallest_in_box = std::min(smallest_in_box, points);
+        return points <= c.largest_in_box;
+      }
+      smallest_below = std::min(smallest_below, points);
+      return points <= c.largest_below;
+    });
+    EXPECT_EQ(chosen.points, c.chosen.points) << c.largest_in_box << " " << c.largest_below;
+    EXPECT_EQ(chosen.room, c.chosen.room) << c.largest_in_box << " " << c.largest_below;
+    EXPECT_GE(smallest_in_box, kSmallestReadablePoints) << "boxed below the readable size";
+    EXPECT_GT(smallest_below, kSmallestFontPoints) << "measured at the floor";
   }
 }
 

@@ -6,8 +6,13 @@ NO_WINKS = "No Winks exist for this user!"
 DELETED = "Winks deleted!\nYou should now restart MSN Messenger."
 
 
-def confirmation(shown):
-    """The question before a delete, with the count as the program shows it."""
-    return (f"There are {shown} Winks for that user.\n"
-            "Would you like to delete all of them? (This includes the default MSN Messenger "
+COUNT = "There are %d Winks for that user."
+QUESTION = ("Would you like to delete all of them? (This includes the default MSN Messenger "
             "Winks)")
+SEARCHED = "Wine prefixes searched:"
+
+
+def confirmation(shown, translate=lambda english: english):
+    """The question before a delete, with the count as the program shows it; in another
+    language with `translate`, which gives a text's translation."""
+    return translate(COUNT).replace("%d", str(shown)) + "\n" + translate(QUESTION)

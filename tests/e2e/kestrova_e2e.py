@@ -43,7 +43,7 @@ import pyatspi
 from Xlib import X, XK, display, error, protocol
 from Xlib.ext import xtest
 
-from box_texts import NOT_FOUND, confirmation
+from box_texts import NOT_FOUND, SEARCHED, confirmation
 
 REPO = Path(__file__).resolve().parents[2]
 DEFAULT_TIMEOUT = 10.0
@@ -442,8 +442,9 @@ class App:
     """
 
     def __init__(self, build, prefix, screen, environment=None, opener=True, opener_exit=0,
-                 wrapper=(), arguments=()):
+                 wrapper=(), arguments=(), program=None):
         self.build, self.prefix, self.screen = build, prefix, screen
+        self.program = program or build.program  # another copy of the program to run
         self.arguments = list(arguments)  # the program's command line after its name
         self.work = Path(prefix.root).parent / (Path(prefix.root).name + "-run")
         self.work.mkdir(exist_ok=True)
@@ -528,7 +529,7 @@ class App:
         environment.update(self.extra_environment)
         environment = {name: value for name, value in environment.items() if value is not None}
         with open(self.output, "ab") as output:
-            self.process = subprocess.Popen(self.wrapper + [str(self.build.program)]
+            self.process = subprocess.Popen(self.wrapper + [str(self.program)]
                                             + self.arguments,
                                             env=environment,
                                             stdout=output, stderr=output,
@@ -588,7 +589,8 @@ class App:
         return self._control(pyatspi.ROLE_TEXT)
 
     def button(self):
-        return self._control(pyatspi.ROLE_PUSH_BUTTON, "Delete Winks")
+        """Delete Winks, the window's one push button, in whichever language it speaks."""
+        return self._control(pyatspi.ROLE_PUSH_BUTTON)
 
     def link(self):
         return self._control(pyatspi.ROLE_LINK)
@@ -759,15 +761,18 @@ class KestrovaTestCase(unittest.TestCase):
         app.press_delete()
         return app.read_box()
 
-    def confirmation(self, shown, sign_in_name, prefix=None):
+    def confirmation(self, shown, sign_in_name, prefix=None, translate=lambda english: english):
         """The confirmation of a press that acts on the account of `sign_in_name` in this
-        test's prefix (or `prefix`): the question, then the real Winks folder it deletes in."""
+        test's prefix (or `prefix`): the question, then the real Winks folder it deletes in. In
+        another language with `translate`, which gives a text's translation."""
         account = os.path.realpath((prefix or self.prefix).account_folder(sign_in_name))
-        return f"{confirmation(shown)}\n\n{account}/Winks3/"
+        return f"{confirmation(shown, translate)}\n\n{account}/Winks3/"
 
-    def not_found(self, prefix=None):
-        """The not-found box's text after a search of this test's prefix (or `prefix`) alone."""
-        return f"{NOT_FOUND}\n\nWine prefixes searched:\n{prefix or self.prefix.root}"
+    def not_found(self, prefix=None, translate=lambda english: english):
+        """The not-found box's text after a search of this test's prefix (or `prefix`) alone;
+        in another language with `translate`."""
+        return (f"{translate(NOT_FOUND)}\n\n{translate(SEARCHED)}\n"
+                f"{prefix or self.prefix.root}")
 
     def require_xattrs(self):
         if not xattrs_supported(self.folder):

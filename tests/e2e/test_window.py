@@ -6,19 +6,11 @@ import unittest
 
 import pyatspi
 from kestrova_e2e import KestrovaTestCase
+from window_texts import CAPTION, DESCRIPTION, INSTRUCTION, WARNING, WARNING_TEXT
 
-DESCRIPTION_START = "The Kestrova is a tool"
-INSTRUCTION_START = "Just enter your MSN Messenger"
-CAPTION = "Sign-In Name:"
-WARNING = "Warning:"
-WARNING_TEXT = "Deleted Winks can not be recovered!"
 # Pure red reads at only 3.7:1 on Adwaita's grey; "Warning:" takes the theme's own red.
 BLUE, RED = (0, 0, 255), (0xcc, 0, 0)
 WINE_FONTS = "/usr/share/wine/fonts"
-
-
-def starting(controls, start):
-    return next(control for name, control in controls.items() if name.startswith(start))
 
 
 def inside(inner, outer):
@@ -69,19 +61,20 @@ class WindowTest(KestrovaTestCase):
         app = self.start(wrapper=hide)
         self.check_layout(app)
         # The text is drawn smaller than Tahoma's 8.25 points (reported as 8), to fit.
-        description = starting(app.controls(), DESCRIPTION_START)
+        description = app.controls()[DESCRIPTION]
         attributes = dict(item.split(":", 1)
                           for item in description.queryText().getAttributeRun(0, True)[0])
         self.assertLess(float(attributes["size"]), 8, attributes["size"])
 
-    def check_layout(self, app):
+    def check_layout(self, app, shown=lambda english: english):
+        """Checks the window's layout, finding each label by its text: the English, or what
+        shown(english) gives in the language the program runs in."""
         controls = app.controls()
         boxes = {name: app.box_of(control) for name, control in controls.items()}
         client = (0, 0) + app.client_size()
-        description = boxes[starting(controls, DESCRIPTION_START).name]
-        instruction = boxes[starting(controls, INSTRUCTION_START).name]
-        caption, text_box, button = boxes[CAPTION], boxes["text box"], boxes["button"]
-        warning, warning_text = boxes[WARNING], boxes[WARNING_TEXT]
+        description, instruction = boxes[shown(DESCRIPTION)], boxes[shown(INSTRUCTION)]
+        caption, text_box, button = boxes[shown(CAPTION)], boxes["text box"], boxes["button"]
+        warning, warning_text = boxes[shown(WARNING)], boxes[shown(WARNING_TEXT)]
         link = boxes["link"]
         notice = next(box for name, box in boxes.items() if "20" in name and box != link)
 

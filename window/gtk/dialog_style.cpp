@@ -78,9 +78,9 @@ int WindowScale() {
 
 void ApplyDialogStyle(int dpi) {
   // The table's font, else the system's sans-serif at a size where no label's text is cut off.
-  const std::string family = std::string(kFontName) + ", sans-serif";
+  const std::string family = DialogFontFamilies();
   PangoContext* context = gdk_pango_context_get();
-  const double points = FitFontPoints(context, family, dpi);
+  const double points = FitFont(context, family, dpi).points;
   g_object_unref(context);
   // A screen that draws every pixel `scale` times over asks the font for that many more.
   if (KeepWineTahomaBold(PointsToPixels(points, dpi * WindowScale()))) {

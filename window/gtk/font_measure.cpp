@@ -3,21 +3,31 @@
 
 #include <algorithm>
 
-#include "window/font_fit.h"
-
 namespace kestrova::gtk {
 namespace {
 
-// The label's text as a GtkLabel lays it out in `font`: wrapped at `width_limit` pixels when the
-// label wraps, else on one line.
-TextLayout Measure(PangoContext* context, const ControlEntry& label,
-                   const PangoFontDescription* font, int width_limit) {
+// The control's text as it is drawn: a button's without the '&' that marks its access key
+// ("&&" stands for a literal '&').
+std::string DrawnText(const ControlEntry& control) {
+  const std::string_view shown = ShownText(control);
+  if (control.kind != ControlKind::kButton) return std::string(shown);
+  std::string drawn;
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (shown[i] != '&' || (i + 1 < shown.size() && shown[++i] == '&')) drawn += shown[i];
+  }
+  return drawn;
+}
+
+// The control's text as GTK lays it out in `font`: a wrapping label's wrapped at its width
+// limit, any other text on one line.
+TextLayout Measure(PangoContext* context, const ControlEntry& control,
+                   const PangoFontDescription* font, int dpi) {
   PangoLayout* layout = pango_layout_new(context);
   pango_layout_set_font_description(layout, font);
-  const std::string_view shown = ShownText(label);
-  pango_layout_set_text(layout, shown.data(), static_cast<int>(shown.size()));
-  if (!label.auto_size) {
-    pango_layout_set_width(layout, width_limit * PANGO_SCALE);
+  const std::string drawn = DrawnText(control);
+  pango_layout_set_text(layout, drawn.data(), static_cast<int>(drawn.size()));
+  if (control.kind == ControlKind::kLabel && !control.auto_size) {
+    pango_layout_set_width(layout, TextWidthLimit(control, dpi) * PANGO_SCALE);
     pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
   }
   // A word longer than a wrapping label's width overflows it; the extent counts it.
@@ -35,22 +45,24 @@ TextLayout Measure(PangoContext* context, const ControlEntry& label,
 
 }  // namespace
 
-bool LabelFits(PangoContext* context, const ControlEntry& label, const std::string& family,
-               double points, int dpi) {
+std::string DialogFontFamilies() { return std::string(kFontName) + ", sans-serif"; }
+
+bool ControlTextFits(PangoContext* context, const ControlEntry& control,
+                     const std::string& family, double points, int dpi, LabelRoom room) {
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, family.c_str());
   pango_font_description_set_size(font, static_cast<int>(points * PANGO_SCALE + 0.5));
-  pango_font_description_set_weight(font, label.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  const bool fits =
-      TextFits(label, Measure(context, label, font, LabelWidthLimit(label, dpi)), dpi);
+  pango_font_description_set_weight(font,
+                                    control.bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+  const bool fits = TextFits(control, Measure(context, control, font, dpi), dpi, room);
   pango_font_description_free(font);
   return fits;
 }
 
-double FitFontPoints(PangoContext* context, const std::string& family, int dpi) {
-  return FitDialogPoints([&](double points) {
+DialogFont FitFont(PangoContext* context, const std::string& family, int dpi) {
+  return FitDialogFont([&](double points, LabelRoom room) {
     return std::all_of(kControls.begin(), kControls.end(), [&](const ControlEntry& c) {
-      return !IsLabel(c) || LabelFits(context, c, family, points, dpi);
+      return !ShowsWholeText(c) || ControlTextFits(context, c, family, points, dpi, room);
     });
   });
 }

@@ -6,18 +6,24 @@
 #include <string>
 
 #include "window/dialog_layout.h"
+#include "window/font_fit.h"
 
 namespace kestrova::gtk {
 
-// True when the label's text, drawn in `context` with `family` at `points`, fits its box at
-// `dpi` by TextFits: a wrapping label wrapped at its box's width, a label sized to its text on
-// one line.
-bool LabelFits(PangoContext* context, const ControlEntry& label, const std::string& family,
-               double points, int dpi);
+// The dialog's font families as the window asks for them: the table's font, else the system's
+// sans-serif.
+std::string DialogFontFamilies();
 
-// The dialog's font size in `family`: the table's own when every label fits at it, else the
-// largest FitDialogPoints finds below it. A font wider than Tahoma needs this to keep its text
-// unclipped.
-double FitFontPoints(PangoContext* context, const std::string& family, int dpi);
+// True when the text of a label or of the button, drawn in `context` with `family` at
+// `points`, fits its box (and with kBoxAndBelow the room below it) at `dpi` by TextFits: a
+// wrapping label wrapped at its box's width, any other text on one line.
+bool ControlTextFits(PangoContext* context, const ControlEntry& control,
+                     const std::string& family, double points, int dpi,
+                     LabelRoom room = LabelRoom::kBox);
+
+// The dialog's font in `family`: the table's size when every text fits at it, else what
+// FitDialogFont finds. A font wider than Tahoma, or a language longer than English, needs this
+// to keep its text unclipped. A GtkLabel grows by itself to show the lines it wraps onto.
+DialogFont FitFont(PangoContext* context, const std::string& family, int dpi);
 
 }  // namespace kestrova::gtk

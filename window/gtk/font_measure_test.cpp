@@ -30,25 +30,27 @@ bool FontMeasureTest::tahoma_ = false;
 TEST_F(FontMeasureTest, TahomaKeepsTheTableSize) {
   if (!tahoma_) GTEST_SKIP() << "Wine's Tahoma (fonts-wine) is not installed";
   for (const ControlEntry& control : kControls) {
-    if (!IsLabel(control)) continue;
-    EXPECT_TRUE(LabelFits(context_, control, "Tahoma", kFontPoints, kDpi)) << control.name;
+    if (!ShowsWholeText(control)) continue;
+    EXPECT_TRUE(ControlTextFits(context_, control, "Tahoma", kFontPoints, kDpi)) << control.name;
   }
-  EXPECT_EQ(FitFontPoints(context_, "Tahoma", kDpi), kFontPoints);
+  EXPECT_EQ(FitFont(context_, "Tahoma", kDpi).points, kFontPoints);
 }
 
 TEST_F(FontMeasureTest, AWiderFontShrinksToTheLargestSizeThatFits) {
   // DejaVu Sans, the usual sans-serif, is wider and taller than Tahoma: at the table's size
   // the description overflows its box.
   const std::string family = "DejaVu Sans";
-  ASSERT_FALSE(LabelFits(context_, kControls[kAbout], family, kFontPoints, kDpi));
-  const double points = FitFontPoints(context_, family, kDpi);
+  ASSERT_FALSE(ControlTextFits(context_, kControls[kAbout], family, kFontPoints, kDpi));
+  const DialogFont font = FitFont(context_, family, kDpi);
+  const double points = font.points;
+  EXPECT_EQ(font.room, LabelRoom::kBox) << "the English needs no room below the boxes";
   EXPECT_LT(points, kFontPoints);
   EXPECT_GE(points, 6.5) << "the text would be too small to read";
   bool one_fails_above = false;
   for (const ControlEntry& control : kControls) {
-    if (!IsLabel(control)) continue;
-    EXPECT_TRUE(LabelFits(context_, control, family, points, kDpi)) << control.name;
-    one_fails_above |= !LabelFits(context_, control, family, points + 0.25, kDpi);
+    if (!ShowsWholeText(control)) continue;
+    EXPECT_TRUE(ControlTextFits(context_, control, family, points, kDpi)) << control.name;
+    one_fails_above |= !ControlTextFits(context_, control, family, points + 0.25, kDpi);
   }
   EXPECT_TRUE(one_fails_above) << "a larger size would have fitted";
 }
@@ -62,7 +64,7 @@ TEST_F(FontMeasureTest, BoldLabelsAreMeasuredInBold) {
   regular.bold = false;
   const auto largest_fitting = [&](const ControlEntry& label) {
     return FitFontSize(20.0, 4.0, 0.25, [&](double points) {
-      return LabelFits(context_, label, "DejaVu Sans", points, kDpi);
+      return ControlTextFits(context_, label, "DejaVu Sans", points, kDpi);
     });
   };
   EXPECT_LT(largest_fitting(bold), largest_fitting(regular));

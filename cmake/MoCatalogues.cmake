@@ -3,10 +3,10 @@
 include_guard(GLOBAL)
 find_program(KESTROVA_MSGFMT msgfmt REQUIRED)
 
-# kestrova_compile_mo(OUTPUT PO [DEPENDS...]): a custom command compiling PO into OUTPUT, in the
-# form MoCatalogue reads on every machine (little-endian) and without the hash table it does not
-# use; a translation that drops or changes a "%d" stops the build.
-function(kestrova_compile_mo output po)
+# kestrova_compile_mo_catalogue(OUTPUT PO [DEPENDS...]): a custom command compiling PO into
+# OUTPUT, in the form MoCatalogue reads on every machine (little-endian) and without the hash
+# table it does not use; a translation that drops or changes a "%d" stops the build.
+function(kestrova_compile_mo_catalogue output po)
   add_custom_command(OUTPUT ${output}
     COMMAND ${KESTROVA_MSGFMT} --check-format --no-hash --endianness=little -o ${output} ${po}
     DEPENDS ${po} ${ARGN} VERBATIM)
@@ -56,7 +56,7 @@ function(kestrova_embed_catalogues target)
               -o ${stem}.program.po ${po}/${language}.po ${folder}/program.pot
       COMMAND ${KESTROVA_MSGCONV} --to-code=UTF-8 -o ${stem}.utf8.po ${stem}.program.po
       DEPENDS ${po}/${language}.po ${folder}/program.pot VERBATIM)
-    kestrova_compile_mo(${stem}.mo ${stem}.utf8.po)
+    kestrova_compile_mo_catalogue(${stem}.mo ${stem}.utf8.po)
     string(APPEND resources "${language} RCDATA \"${stem}.mo\"\n")
     list(APPEND catalogues ${stem}.mo)
   endforeach()

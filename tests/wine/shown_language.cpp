@@ -1,8 +1,6 @@
 // Reading the catalogue of the run's language from the build folder, once.
 #include "tests/wine/shown_language.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>

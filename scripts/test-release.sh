@@ -1,9 +1,9 @@
 #!/bin/bash
 # The release: scripts/release.sh run in two clean clones of HEAD at different paths, whose
 # files must be byte for byte the same; the first clone's release is then checked (zip,
-# lintian, AppStream and desktop file), installed with apt, its catalogues listed by dpkg,
-# driven by the GTK end-to-end tests as /usr/bin/kestrova, and purged. Ends with
-# "release: N passed, N failed".
+# lintian, AppStream and desktop file), its Windows program shown in Portuguese under the
+# 32-bit Wine, the package installed with apt, its catalogues listed by dpkg, driven by the GTK
+# end-to-end tests as /usr/bin/kestrova, and purged. Ends with "release: N passed, N failed".
 set -u
 cd "$(dirname "$0")/.."
 # The tests read the program's English: the C locale in UTF-8 and no LANGUAGE list, whatever
@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 export LC_ALL=C.UTF-8
 unset LANGUAGE
 repo=$PWD
-scripts/install-deps.sh build test e2e release || exit 1
+scripts/install-deps.sh build test e2e release windows || exit 1
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-test-release.XXXXXX")
 installed_by_us=0
@@ -149,6 +149,33 @@ print("zip entries", names, "exe version", found)
 EOF
 }
 check "the zip holds kestrova.exe (32-bit, version $version.0), README.txt, LICENSE.txt" zip_contents
+
+# The zip's kestrova.exe under the 32-bit Wine (scripts/setup-wine32.sh) with LANG=pt_BR.UTF-8,
+# in a throwaway prefix with no display: the end-to-end driver, built from this tree, finds its
+# window's texts, the link's tooltip and its confirmation in the words of po/pt_BR.po.
+windows_in_portuguese() {
+  local exe="$work/zip-exe" wine32="$repo/build/wine32" status=0
+  python3 -c 'import sys, zipfile; zipfile.ZipFile(sys.argv[1]).extract("kestrova.exe", sys.argv[2])' \
+    "$first/dist/$zip" "$exe" &&
+    cmake --preset windows-x64 >/dev/null && cmake --build --preset windows-x64 &&
+    scripts/setup-wine32.sh "$wine32" &&
+    tests/wine/make-locales.sh pt_BR.UTF-8 || return 1
+  [ -f build/win64/window/win/catalogues/pt_BR.mo ] || { echo "no po/pt_BR.po"; return 1; }
+  (
+    export WINE="$wine32/lib/wine/wine64" WINEDEBUG=-all WINEPREFIX="$work/wine-prefix"
+    unset DISPLAY WAYLAND_DISPLAY LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES
+    trap '/usr/lib/wine/wineserver -k 2>/dev/null' EXIT
+    WINEDLLPATH="$wine32/lib/i386-linux-gnu/wine" "$WINE" wineboot -i >/dev/null 2>&1
+    "$WINE" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f >/dev/null 2>&1
+    /usr/lib/wine/wineserver -w
+    LANG=pt_BR.UTF-8 PATH="$PATH:/usr/lib/wine" tests/wine/run-e2e.sh build/win64 \
+      --program "$exe/kestrova.exe" --gtest_filter='InTheUsersLanguage.*' | tee "$work/e2e.log"
+  ) || status=1
+  grep -q "^pt_BR.UTF-8: .*, the catalogue pt_BR$" "$work/e2e.log" &&
+    grep -qx "e2e: 3 passed, 0 failed" "$work/e2e.log" && [ "$status" = 0 ]
+}
+check "the zip's kestrova.exe shows Portuguese under Wine with LANG=pt_BR.UTF-8" \
+  windows_in_portuguese
 
 lintian_clean() {
   lintian --info --fail-on error,warning "$first/dist/$deb"

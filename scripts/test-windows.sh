@@ -3,12 +3,19 @@
 # runs the unit and platform tests under Wine through CTest and the end-to-end driver against
 # both builds, all in one throwaway Wine prefix whose X11 driver draws on a virtual X screen
 # (Xvfb), where the end-to-end tests read the window's pixels. The release runs in i386 Wine
-# under qemu-i386 (scripts/setup-wine32.sh, kept in <build root>/wine32 between runs). Ends with
+# under qemu-i386 (scripts/setup-wine32.sh, kept in <build root>/wine32 between runs). Everything
+# runs in English (LANG=C.UTF-8), whatever the caller's locale; then the driver's tests of the
+# window's texts and their fit run again in each language that the program carries, and in a
+# few locales that must fall back to a language's catalogue or to English. Ends with
 #   windows: N passed, N failed
 # KESTROVA_BUILD_ROOT moves the build folders (default: build/).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows || exit 1
+# Wine takes the user's language from the locale: English unless a test asks for another.
+unset LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_PAPER \
+  LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION
+export LANG=C.UTF-8
 
 root=${KESTROVA_BUILD_ROOT:-build}
 win64=$root/win64
@@ -47,6 +54,34 @@ if i686-w64-mingw32-objdump -f "$release" | grep -q 'file format pei-i386' &&
 else
   echo "release: imports not in $allowed:" $unlisted
   count 0 1 "release is a 32-bit program importing only the allowed functions"
+fi
+
+# The locales of the languages: each catalogue that the build made in a locale of its own (a
+# catalogue of a language alone, such as "de", in the country of the same name where the C
+# library has that locale, else its first), then locales without a catalogue of their own that
+# fall back to their language's (Mexico's Spanish, Austria's German) or to English.
+catalogues=$win64/window/win/catalogues
+locale_of() {  # locale_of <catalogue name>: pt_BR -> pt_BR.UTF-8, de -> de_DE.UTF-8
+  if [[ $1 == *_* ]]; then
+    echo "$1.UTF-8"
+  elif grep -qx "$1_${1^^}.UTF-8 UTF-8" /usr/share/i18n/SUPPORTED; then
+    echo "$1_${1^^}.UTF-8"
+  else
+    grep -m1 -o "^$1_[A-Z]*\.UTF-8" /usr/share/i18n/SUPPORTED
+  fi
+}
+languages=()
+for language in $(grep -v '^#' po/LINGUAS); do
+  if [ -f "$catalogues/$language.mo" ]; then
+    languages+=("$(locale_of "$language")")
+  else
+    echo "-- $language: no catalogue built (no po/$language.po), not tested"
+  fi
+done
+fallbacks=(es_MX.UTF-8 de_AT.UTF-8 en_US.UTF-8)
+if ! tests/wine/make-locales.sh "${languages[@]}" "${fallbacks[@]}"; then
+  echo "windows: 0 passed, 1 failed (the host locales could not be made)"
+  exit 1
 fi
 
 echo "== 32-bit Wine under qemu-i386"
@@ -130,11 +165,26 @@ end_to_end() {  # end_to_end <what> [run-e2e.sh options...]
   fi
 }
 
+# The tests of the texts and their fit in each language; in the fallback locales, of the texts.
+in_language='InTheUsersLanguage.*:AtEveryScaling.*:MainWindow.EveryTextShowsWhole*'
+in_every_language() {  # in_every_language <what> [run-e2e.sh options...]
+  local what=$1 locale
+  shift
+  for locale in "${languages[@]}"; do
+    LANG=$locale end_to_end "$what in $locale" "$@" --gtest_filter="$in_language"
+  done
+  for locale in "${fallbacks[@]}"; do
+    LANG=$locale end_to_end "$what in $locale" "$@" --gtest_filter='InTheUsersLanguage.*'
+  done
+}
+
 echo "== end-to-end tests under Wine"
 end_to_end "end-to-end"
+in_every_language "end-to-end"
 echo "== end-to-end tests of the 32-bit release, under i386 Wine in qemu-i386"
 if [ -n "$wine32" ]; then
   end_to_end "end-to-end (32-bit release)" --program "$release"
+  in_every_language "end-to-end (32-bit release)" --program "$release"
 else
   count 0 1 "end-to-end (32-bit release): no 32-bit Wine"
 fi

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "tests/wine/e2e_fixture.h"
+#include "tests/wine/shown_language.h"
 #include "tests/wine/window_probe.h"
 #include "window/dialog_layout.h"
 
@@ -354,13 +355,20 @@ TEST_F(AtEveryScaling, TheProgramRanAndDrewItsWindow) {
     EXPECT_EQ(run.picture.width, TwipsToPixels(kClientWidthTwips, run.dpi)) << run.dpi << " dpi";
     EXPECT_EQ(run.places.size(), kControls.size()) << run.dpi << " dpi";
     EXPECT_GT(run.font_height, 0) << run.dpi << " dpi: the copyright line fits no Tahoma size";
-    std::cout << run.dpi << " dpi: font " << run.font_height << " pixels\n";
+    std::cout << RunLocale() << ", " << run.dpi << " dpi: font " << run.font_height
+              << " pixels\n";
   }
 }
+
+// Below this em height in pixels, the smallest that a long translation may need, a bold and a
+// regular Tahoma leave about as much ink: Wine's bold there is the regular letters made wider,
+// and a real bold face's strokes are shades of grey. Only larger sizes are told apart by ink.
+constexpr int kSmallestBoldToldByInk = 9;
 
 TEST_F(AtEveryScaling, BoldLabelsDrawBold) {
   for (const ScaledRun& run : *runs_) {
     ASSERT_TRUE(!run.picture.pixels.empty() && run.font_height) << run.dpi << " dpi: not drawn";
+    if (run.font_height < kSmallestBoldToldByInk) continue;
     const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
     for (ControlIndex row : {kSignIn, kWarning}) {
       const ControlEntry& entry = kControls[row];
@@ -371,7 +379,7 @@ TEST_F(AtEveryScaling, BoldLabelsDrawBold) {
       const int height = drawn.place.bottom - drawn.place.top;
       // The same text in the regular weight, drawn here in the program's colours.
       const long long regular =
-          InkOf(Draw({Wide(entry.text)}, run.font_height, false, colour,
+          InkOf(Draw({Shown(entry.text)}, run.font_height, false, colour,
                      GetSysColor(COLOR_BTNFACE), width + run.font_height, height, 0),
                 background);
       EXPECT_GE(drawn.Ink() * 100, regular * 125)
@@ -392,7 +400,7 @@ TEST_F(AtEveryScaling, WrappingLabelsShowAllOfTheirLines) {
       const int height = drawn.place.bottom - drawn.place.top;
       // The lines that the text needs in the program's font at the box's width: the last one's
       // baseline inside the box, and drawn here one under the other, what the program drew.
-      const std::vector<std::wstring> lines = Wrap(Wide(entry.text), run.font_height, width);
+      const std::vector<std::wstring> lines = Wrap(Shown(entry.text), run.font_height, width);
       TEXTMETRICW metrics = {};
       LineSize(L"x", run.font_height, &metrics);
       const int pitch = metrics.tmHeight;

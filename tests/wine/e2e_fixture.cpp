@@ -145,6 +145,31 @@ int RunningProgram::WaitForExit(DWORD timeout_ms) {
   return static_cast<int>(code);
 }
 
+void Type(HWND edit, const std::wstring& text) {
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                      SMTO_ABORTIFHUNG, 5000, &ignored);
+}
+
+HWND WaitForBox(HWND owner) {
+  HWND box = nullptr;
+  WaitFor([&] { return (box = FindMessageBox(owner)) && GetDlgItem(box, 0xFFFF); });
+  return box;
+}
+
+bool Answer(HWND box, int id) {
+  const HWND button = GetDlgItem(box, id);
+  if (!button) return false;
+  Click(button);
+  return WaitFor([&] { return !IsWindow(box); });
+}
+
+HWND Press(const RunningProgram& program, const std::wstring& sign_in_name) {
+  Type(program.Control(kTextBox), sign_in_name);
+  Click(program.Control(kButton));
+  return WaitForBox(program.window());
+}
+
 MessengerData::MessengerData(const std::wstring& number)
     : messenger_(AppData() + L"\\Microsoft\\MSN Messenger\\"),
       winks_(messenger_ + number + L"\\Winks3\\") {

@@ -10,6 +10,9 @@
 
 namespace kestrova::e2e {
 
+// The account folder of the sign-in name "abc".
+inline constexpr wchar_t kAbcNumber[] = L"999494";
+
 // UTF-16 of UTF-8 text, for comparing the program's texts with the table's.
 std::wstring Wide(std::string_view utf8);
 
@@ -35,6 +38,15 @@ class RunningProgram {
 
 // The path of kestrova.exe, from the driver's command line.
 void SetProgramPath(const std::wstring& path);
+
+// Replaces the text of a text box, as typing over it would.
+void Type(HWND edit, const std::wstring& text);
+// The message box that `owner` shows, once it is up with its text; null when none comes.
+HWND WaitForBox(HWND owner);
+// Presses a button of a message box and waits for the box to go.
+bool Answer(HWND box, int id);
+// Types `sign_in_name`, presses Delete Winks and gives the box that answers.
+HWND Press(const RunningProgram& program, const std::wstring& sign_in_name);
 
 // A Winks folder in the current user's Messenger data, for the account folder `number`; the
 // whole Messenger data folder is removed when the object goes.

@@ -19,9 +19,6 @@ namespace kestrova::e2e {
 namespace {
 namespace fs = std::filesystem;
 
-// The account folder of the sign-in name "abc".
-constexpr wchar_t kAbcNumber[] = L"999494";
-
 constexpr wchar_t kNotFound[] = L"That account could not be found on this computer!";
 constexpr wchar_t kNoWinks[] = L"No Winks exist for this user!";
 constexpr wchar_t kDeleted[] = L"Winks deleted!\r\nYou should now restart MSN Messenger.";
@@ -39,36 +36,9 @@ std::string Canonical(std::string_view address) {
   return text;
 }
 
-void Type(HWND edit, const std::wstring& text) {
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
-                      SMTO_ABORTIFHUNG, 5000, &ignored);
-}
-
-HWND WaitForBox(HWND owner) {
-  HWND box = nullptr;
-  WaitFor([&] { return (box = FindMessageBox(owner)) && GetDlgItem(box, 0xFFFF); });
-  return box;
-}
-
 // True when no box turns up within the time a box takes to appear, many times over.
 bool NoBoxComes(HWND owner) {
   return !WaitFor([&] { return FindMessageBox(owner) != nullptr; }, 1500);
-}
-
-// Presses a button of a message box and waits for the box to go.
-bool Answer(HWND box, int id) {
-  const HWND button = GetDlgItem(box, id);
-  if (!button) return false;
-  Click(button);
-  return WaitFor([&] { return !IsWindow(box); });
-}
-
-// Types `sign_in_name`, presses Delete Winks and gives the box that answers.
-HWND Press(const RunningProgram& program, const std::wstring& sign_in_name) {
-  Type(program.Control(kTextBox), sign_in_name);
-  Click(program.Control(kButton));
-  return WaitForBox(program.window());
 }
 
 TEST(MainWindow, ShowsTheTableAsAFixedCentredDialog) {

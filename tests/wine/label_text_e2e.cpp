@@ -1,6 +1,6 @@
-// End-to-end check that kestrova.exe's labels show all of their text, in whatever face this
-// prefix gives for the dialog's Tahoma: the driver lays the texts out itself with GDI, in the
-// same fonts, and compares with the program's windows.
+// End-to-end check that kestrova.exe's labels and button show all of their text, in whatever
+// face this prefix gives for the dialog's Tahoma: the driver lays the texts out itself with GDI,
+// in the same fonts, and compares with the program's windows.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/wine/e2e_fixture.h"
+#include "tests/wine/shown_language.h"
 #include "tests/wine/window_probe.h"
 #include "window/dialog_layout.h"
 
@@ -49,6 +50,12 @@ class DialogFont {
     GetTextExtentPoint32W(dc_, text.c_str(), static_cast<int>(text.size()), &size);
     return size;
   }
+  // The width of `text` on one line as a button draws it, without its access key's '&'.
+  LONG ButtonLineWidth(const std::wstring& text) const {
+    RECT box = {};
+    DrawTextW(dc_, text.c_str(), static_cast<int>(text.size()), &box, DT_CALCRECT | DT_SINGLELINE);
+    return box.right - box.left;
+  }
   // The extent of `text` wrapped at word boundaries to `width`, as a static control draws it.
   RECT Wrapped(const std::wstring& text, int width) const {
     RECT box = {0, 0, width, 0};
@@ -72,35 +79,43 @@ RECT PlaceOf(HWND control, HWND window) {
   return place;
 }
 
-// The program's font height, told by its one-line labels: it sizes each to its text.
+// The program's font height, told by its one-line labels: it sizes each to its text, the link
+// to where its letters end, which may be short of the text's extent.
 int FontHeightOfOneLineLabels(const std::vector<HWND>& children, HWND window, int start) {
   for (int height = start; height > 0; --height) {
     bool all_match = true;
     for (size_t i = 0; i < kControls.size(); ++i) {
       if (!kControls[i].auto_size) continue;
       const RECT place = PlaceOf(children[i], window);
-      const SIZE size = DialogFont(height, kControls[i]).LineSize(Wide(kControls[i].text));
-      all_match &= size.cx == place.right - place.left && size.cy == place.bottom - place.top;
+      const SIZE size = DialogFont(height, kControls[i]).LineSize(Shown(kControls[i].text));
+      const LONG width = place.right - place.left;
+      all_match &= (kControls[i].underline ? size.cx >= width : size.cx == width) &&
+                   size.cy == place.bottom - place.top;
     }
     if (all_match) return height;
   }
   return 0;
 }
 
-// The labels that would not show all of their text at `height` in the program's window: a
-// wrapping label whose last line's baseline falls below its box, or whose longest word is
-// wider than the box; a one-line label that runs into its neighbour or off the window.
+// The labels and the button that would not show all of their text at `height` in the
+// program's window: a wrapping label whose lines do not all lie inside its box (a single line:
+// down to its baseline), or whose longest word is wider than the box; a one-line label that
+// runs into its neighbour or off the window; a button whose text is wider than the room inside
+// its frame (two edges a side: the frame and as much space again).
 std::vector<std::string> CutOff(const std::vector<HWND>& children, HWND window, int height) {
   RECT client = {};
   GetClientRect(window, &client);
   std::vector<std::string> cut;
   for (size_t i = 0; i < kControls.size(); ++i) {
     const ControlEntry& entry = kControls[i];
-    if (!IsLabel(entry)) continue;
+    if (!IsLabel(entry) && entry.kind != ControlKind::kButton) continue;
     const DialogFont font(height, entry);
     const RECT place = PlaceOf(children[i], window);
     bool shows = true;
-    if (entry.auto_size) {
+    if (entry.kind == ControlKind::kButton) {
+      const LONG room = place.right - place.left - 4 * GetSystemMetrics(SM_CXEDGE);
+      shows = font.ButtonLineWidth(Shown(entry.text)) <= room;
+    } else if (entry.auto_size) {
       LONG right = client.right;
       for (HWND other : children) {
         const RECT beside = PlaceOf(other, window);
@@ -108,20 +123,21 @@ std::vector<std::string> CutOff(const std::vector<HWND>& children, HWND window, 
           right = std::min(right, beside.left);
         }
       }
-      shows = place.left + font.LineSize(Wide(entry.text)).cx + kGapPixels <= right;
+      shows = place.left + font.LineSize(Shown(entry.text)).cx + kGapPixels <= right;
     } else {
       const LONG width = place.right - place.left, box_height = place.bottom - place.top;
-      const RECT text = font.Wrapped(Wide(entry.text), width);
+      const RECT text = font.Wrapped(Shown(entry.text), width);
       const LONG line = font.metrics().tmHeight;
       const LONG lines = (text.bottom + line - 1) / line;
-      shows = text.right <= width && (lines - 1) * line + font.metrics().tmAscent <= box_height;
+      const LONG depth = lines > 1 ? lines * line : font.metrics().tmAscent;
+      shows = text.right <= width && depth <= box_height;
     }
     if (!shows) cut.emplace_back(entry.name);
   }
   return cut;
 }
 
-TEST(MainWindow, EveryLabelShowsAllOfItsTextInTheLargestFontThatAllows) {
+TEST(MainWindow, EveryTextShowsWholeInTheLargestFontThatAllows) {
   RunningProgram program;
   const HWND window = program.window();
   ASSERT_NE(window, nullptr);

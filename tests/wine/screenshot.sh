@@ -1,12 +1,19 @@
 #!/bin/bash
 # Takes a screenshot of kestrova.exe running under Wine on a virtual X server, with Wine
-# drawing its own title bar, in a throwaway prefix.
+# drawing its own title bar, in a throwaway prefix, in English or in the language of a locale
+# (which it makes on the host when missing).
 #     tests/wine/screenshot.sh <kestrova.exe> <output.png> [dots per inch, 96 by default]
+#                              [locale, C.UTF-8 by default: pt_BR.UTF-8, de_DE.UTF-8, ...]
 # Needs Debian's xvfb, x11-utils and imagemagick besides Wine.
 set -euo pipefail
 program=$(realpath "$1")
 output=$2
 dpi=${3:-96}
+locale=${4:-C.UTF-8}
+[ "$locale" = C.UTF-8 ] || "$(dirname "$0")/make-locales.sh" "$locale"
+# Wine takes the program's language from the locale.
+unset LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES
+export LANG=$locale
 export WINEDEBUG=-all
 export WINEPREFIX
 WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-shot.XXXXXX")

@@ -102,10 +102,14 @@ HWND FocusOf(HWND window) {
 
 void Click(HWND button) { PostMessageW(button, BM_CLICK, 0, 0); }
 
-void ClickWithMouse(HWND window, int clicks) {
+void PointAt(HWND window) {
   RECT place = {};
   GetWindowRect(window, &place);
   SetCursorPos((place.left + place.right) / 2, (place.top + place.bottom) / 2);
+}
+
+void ClickWithMouse(HWND window, int clicks) {
+  PointAt(window);
   std::vector<INPUT> presses;
   for (int i = 0; i < clicks; ++i) {
     for (DWORD flag : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {

@@ -38,6 +38,8 @@ HWND FocusOf(HWND window);
 
 // Posts a click to a button; a sent one would block for as long as a modal box it opens.
 void Click(HWND button);
+// Moves the pointer to the middle of `window`.
+void PointAt(HWND window);
 // Moves the pointer to the middle of `window` and presses the left button there `clicks` times
 // in quick succession, through the system's input as a mouse would.
 void ClickWithMouse(HWND window, int clicks);

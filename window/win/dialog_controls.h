@@ -25,7 +25,8 @@ class DialogControls {
   DialogControls& operator=(const DialogControls&) = delete;
 
   // Creates every control of the table inside `parent`, in tab order, scaled to `dpi`, in the
-  // table's font at the largest size up to its own at which no label's text is cut off.
+  // table's font at the largest size up to its own at which no label's or button's text is
+  // cut off.
   void CreateControls(HWND parent, HINSTANCE instance, int dpi);
 
   // The child window of a row of the table.

@@ -10,8 +10,9 @@
 namespace kestrova::win {
 namespace {
 
-// Wine's Tahoma (fonts-wine) has hand-made bold bitmaps up to this em height in pixels; above
-// it, its bold file draws the regular letters at bold widths.
+// Wine's Tahoma (fonts-wine) has hand-made bold bitmaps for these em heights in pixels; at
+// any other, its bold file draws the regular letters at bold widths.
+constexpr int kWineTahomaBoldBitmapsFrom = 9;
 constexpr int kWineTahomaBoldBitmapsUpTo = 12;
 // Drawn from the same Bitstream Vera outlines as Wine's Tahoma, with a bold of its own.
 constexpr std::wstring_view kWineTahomaBoldStandIn = L"DejaVu Sans";
@@ -51,7 +52,9 @@ DialogFace::DialogFace() {
 }
 
 HFONT DialogFace::Font(int pixel_height, bool bold, bool underline) const {
-  const bool stand_in = bold && wine_tahoma_ && pixel_height > kWineTahomaBoldBitmapsUpTo;
+  const bool stand_in = bold && wine_tahoma_ &&
+                        (pixel_height < kWineTahomaBoldBitmapsFrom ||
+                         pixel_height > kWineTahomaBoldBitmapsUpTo);
   return CreateFontNamed(stand_in ? std::wstring(kWineTahomaBoldStandIn) : Widen(kFontName),
                          pixel_height, bold, underline);
 }

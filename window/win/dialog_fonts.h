@@ -13,8 +13,8 @@ class DialogFace {
   DialogFace();
 
   // The face at `pixel_height` (the characters' em height), bold and underlined as asked, for
-  // the caller to delete. Wine's own Tahoma is bold only in its bitmaps: above their sizes its
-  // bold is another face's.
+  // the caller to delete. Wine's own Tahoma is bold only in its bitmaps: at other sizes (the
+  // smallest a long translation may need, and all the larger ones) its bold is another face's.
   HFONT Font(int pixel_height, bool bold, bool underline) const;
 
  private:

@@ -1,4 +1,5 @@
-// Laying the labels' texts out as the static control does, for the shared fitting rule.
+// Laying the labels' texts out as the static control does, for the shared fitting rule, and the
+// button's as the push button does.
 #include "window/win/font_measure.h"
 
 #include <string>
@@ -26,11 +27,24 @@ TextLayout Measure(HDC dc, HFONT font, const ControlEntry& label, int dpi) {
           static_cast<int>(metrics.tmAscent)};
 }
 
-bool AllLabelsFit(HDC dc, const DialogFace& face, int height, int dpi) {
+// Whether the button's text shows whole in `font`: a push button draws it on one line, its
+// access key's '&' hidden, centred inside its frame with as much space again within.
+bool ButtonTextFits(HDC dc, HFONT font, const ControlEntry& button, int dpi) {
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  const std::wstring text = Widen(ShownText(button));
+  RECT box = {};
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &box, DT_CALCRECT | DT_SINGLELINE);
+  SelectObject(dc, old_font);
+  const int frames = 4 * GetSystemMetrics(SM_CXEDGE);
+  return box.right - box.left <= TwipsToPixels(button.width, dpi) - frames;
+}
+
+bool AllTextsFit(HDC dc, const DialogFace& face, int height, int dpi) {
   for (const ControlEntry& control : kControls) {
-    if (!IsLabel(control)) continue;
+    if (!IsLabel(control) && control.kind != ControlKind::kButton) continue;
     const HFONT font = face.Font(height, control.bold, control.underline);
-    const bool fits = TextFits(control, Measure(dc, font, control, dpi), dpi);
+    const bool fits = IsLabel(control) ? TextFits(control, Measure(dc, font, control, dpi), dpi)
+                                       : ButtonTextFits(dc, font, control, dpi);
     DeleteObject(font);
     if (!fits) return false;
   }
@@ -48,7 +62,7 @@ int FitFontHeight(const DialogFace& face, int dpi) {
   const double points = FitDialogPoints([&](double size) {
     if (PointsToPixels(size, dpi) != measured) {
       measured = PointsToPixels(size, dpi);
-      fits = AllLabelsFit(screen, face, measured, dpi);
+      fits = AllTextsFit(screen, face, measured, dpi);
     }
     return fits;
   });

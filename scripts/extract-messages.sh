@@ -17,8 +17,10 @@ xgettext --from-code=UTF-8 --language=C++ --keyword=Translate --keyword=Translat
 rm -f "$out.files"
 # The menu entry's words (its name is the program's own), and the software centres' entry, by
 # AppStream's rules for what in it is text.
+# Each run names the package again: xgettext writes the header anew when it joins.
+package="--package-name=Kestrova --package-version=$version"
 xgettext --join-existing --language=Desktop --keyword= --keyword=GenericName --keyword=Comment \
-  --keyword=Keywords --add-location=file --sort-by-file --output="$out" \
+  --keyword=Keywords --add-location=file --sort-by-file $package --output="$out" \
   packaging/kestrova.desktop
 xgettext --join-existing --its=/usr/share/gettext/its/metainfo.its --add-location=file \
-  --sort-by-file --output="$out" packaging/example.kestrova.kestrova.metainfo.xml.in
+  --sort-by-file $package --output="$out" packaging/example.kestrova.kestrova.metainfo.xml.in

@@ -1,5 +1,6 @@
-# The program's translations: the languages of po/LINGUAS and their catalogues compiled from
-# po/<language>.po, for any build that ships them (gettext's folders, or files to embed).
+# The program's translations: the languages of po/LINGUAS, and their catalogues compiled from
+# po/<language>.po into gettext's folders for the Linux program (the Windows program embeds
+# its own: cmake/MoCatalogues.cmake).
 set(KESTROVA_PO_DIR ${PROJECT_SOURCE_DIR}/po)
 # A language added to or removed from LINGUAS configures the build again.
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
@@ -20,28 +21,20 @@ function(kestrova_languages variable)
   set(${variable} ${languages} PARENT_SCOPE)
 endfunction()
 
-# kestrova_compile_catalogues(<target> OUTPUT_DIRECTORY <folder> [LAYOUT gettext|flat]
-#                             [LANGUAGES <variable>] [CATALOGUES <variable>])
+# kestrova_compile_catalogues(<target> OUTPUT_DIRECTORY <folder> [LANGUAGES <variable>]
+#                             [CATALOGUES <variable>])
 # Adds the target <target>, which compiles po/<language>.po of each language of po/LINGUAS
-# with `msgfmt --check` into
-#   LAYOUT gettext (the default): <folder>/<language>/LC_MESSAGES/kestrova.mo, where gettext
-#                                 looks when its domain "kestrova" is bound to <folder>;
-#   LAYOUT flat:                  <folder>/<language>.mo.
-# Sets <LANGUAGES> to the languages and <CATALOGUES> to their .mo files, in the same order
+# with `msgfmt --check` into <folder>/<language>/LC_MESSAGES/kestrova.mo, where gettext looks
+# when its domain "kestrova" is bound to <folder>. Sets <LANGUAGES> to the languages and <CATALOGUES> to their .mo files, in the same order
 # (walk both with `foreach(language catalogue IN ZIP_LISTS ...)`), for a build that installs or
 # embeds them; make the target that uses them depend on <target>. A language of LINGUAS
 # without its .po stops the configuration, as does a machine without msgfmt (gettext), whose
 # path the function leaves in KESTROVA_MSGFMT.
 function(kestrova_compile_catalogues target)
   find_program(KESTROVA_MSGFMT msgfmt REQUIRED)
-  cmake_parse_arguments(arg "" "OUTPUT_DIRECTORY;LAYOUT;LANGUAGES;CATALOGUES" "" ${ARGN})
+  cmake_parse_arguments(arg "" "OUTPUT_DIRECTORY;LANGUAGES;CATALOGUES" "" ${ARGN})
   if(NOT arg_OUTPUT_DIRECTORY)
     message(FATAL_ERROR "kestrova_compile_catalogues: OUTPUT_DIRECTORY is needed")
-  endif()
-  if(NOT arg_LAYOUT)
-    set(arg_LAYOUT gettext)
-  elseif(NOT arg_LAYOUT MATCHES "^(gettext|flat)$")
-    message(FATAL_ERROR "kestrova_compile_catalogues: LAYOUT is gettext or flat, not ${arg_LAYOUT}")
   endif()
   kestrova_languages(languages)
   set(catalogues)
@@ -51,11 +44,7 @@ function(kestrova_compile_catalogues target)
       message(FATAL_ERROR "po/LINGUAS lists ${language}, but there is no po/${language}.po: "
                           "copy po/kestrova.pot to it and translate it")
     endif()
-    if(arg_LAYOUT STREQUAL gettext)
-      set(mo ${arg_OUTPUT_DIRECTORY}/${language}/LC_MESSAGES/kestrova.mo)
-    else()
-      set(mo ${arg_OUTPUT_DIRECTORY}/${language}.mo)
-    endif()
+    set(mo ${arg_OUTPUT_DIRECTORY}/${language}/LC_MESSAGES/kestrova.mo)
     get_filename_component(folder ${mo} DIRECTORY)
     add_custom_command(
       OUTPUT ${mo}

@@ -109,6 +109,11 @@ std::vector<std::string> Candidates(const PrefixPlaces& places) {
   return candidates;
 }
 
+// A refused place for the user: what is wrong with it, and on the next line the folder.
+std::string ProblemWith(const char* what, const std::string& folder) {
+  return std::string(what) + "\r\n" + folder;
+}
+
 }  // namespace
 
 PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
@@ -125,11 +130,11 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
       places.problem = Translate("The --prefix option needs the folder of a Wine prefix.");
     } else if (!Has(folder, true)) {
       places.problem =
-          std::string(Translate("The folder given with --prefix does not exist:")) + "\r\n" + folder;
+          ProblemWith(Translate("The folder given with --prefix does not exist:"), folder);
     } else if (!IsWinePrefix(folder)) {
-      places.problem = std::string(Translate("The folder given with --prefix is not a Wine prefix "
-                                             "(it has no system.reg, user.reg and drive_c):")) +
-                       "\r\n" + folder;
+      places.problem = ProblemWith(Translate("The folder given with --prefix is not a Wine prefix "
+                                             "(it has no system.reg, user.reg and drive_c):"),
+                                   folder);
     } else {
       places.only = folder;
     }
@@ -137,9 +142,9 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
   }
   const std::string wine_prefix = Environment("WINEPREFIX");
   if (!wine_prefix.empty() && wine_prefix.front() != '/') {
-    places.problem = std::string(Translate("WINEPREFIX is not an absolute path, and Wine refuses "
-                                           "such a prefix too:")) +
-                     "\r\n" + wine_prefix;
+    places.problem = ProblemWith(Translate("WINEPREFIX is not an absolute path, and Wine refuses "
+                                           "such a prefix too:"),
+                                 wine_prefix);
   } else {
     places.only = wine_prefix;
   }

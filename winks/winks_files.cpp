@@ -3,20 +3,15 @@
 
 #include "platform/file_deletion.h"
 #include "platform/file_listing.h"
-#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
 
-class WinksErrorCategory : public std::error_category {
+class WinksErrorCategoryImpl : public std::error_category {
  public:
   const char* name() const noexcept override { return "kestrova.winks"; }
-  std::string message(int) const override {
-    return Translate("It is still there after the delete.");
-  }
+  std::string message(int) const override { return "still there after the delete"; }
 };
-
-const WinksErrorCategory winks_error_category;
 
 unsigned MaskOf(bool fIncludeHiddenFiles, bool fIncludeSystemFiles) {
   unsigned mask = 0;
@@ -39,7 +34,14 @@ std::error_code ForEachListed(std::string_view pattern, unsigned mask, Visit vis
 
 }  // namespace
 
-std::error_code WinkStillThere() { return std::error_code(1, winks_error_category); }
+const std::error_category& WinksErrorCategory() {
+  static const WinksErrorCategoryImpl category;
+  return category;
+}
+
+std::error_code make_error_code(WinksError error) {
+  return {static_cast<int>(error), WinksErrorCategory()};
+}
 
 FolderPath WinksFolder(const FolderPath& sAccountPath) {
   return SubFolder(sAccountPath, kWinksFolder);
@@ -80,7 +82,7 @@ WinksLeft DeleteWinks(const FolderPath& winks_folder) {
     left.first_path = report.failed_path;
     left.error = report.error;
   } else {
-    left.error = WinkStillThere();
+    left.error = WinksError::kStillThere;
   }
   return left;
 }

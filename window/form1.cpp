@@ -13,8 +13,6 @@ namespace kestrova {
 void Form1::Form_Load(NativeWindow window) {
   window_ = window;
   places_.Load(named_place_);
-  const std::vector<std::string> places = places_.List();
-  messenger_ = MessengerFolder(window_, places.empty() ? std::string() : places.front());
   if (places_.Refused().error) {
     boxes_.ShowMessage(RefusedPlaceText(places_.Refused()), kErrorStyle);
   }
@@ -38,24 +36,14 @@ Form1::WinksToDelete Form1::FindAccountFolder(std::string_view sSignInName,
     }
     return {{}, 0, false, Stop::kNotFound, {}};
   }
-  // The first place whose Winks are there to delete, else the first that has the account. The
-  // number offered is one less than the files found, and a lone file counts as none.
-  const AccountFolder* chosen = nullptr;
-  WinksToDelete winks;
-  for (const AccountFolder& found : search.found) {
-    FolderPath folder = WinksFolder(found.account);
-    const CountResult counted = FileCountPl(WinksPattern(folder), true, true);
-    if (counted.error) {
-      return {std::move(folder), 0, false, Stop::kWinksFolderUnreadable, counted.error};
-    }
-    if (chosen != nullptr && counted.count - 1 < 1) continue;
-    chosen = &found;
-    winks = {std::move(folder), counted.count - 1, !found.place.empty(), Stop::kNone, {}};
-    if (winks.shown >= 1) break;
+  std::vector<FolderPath> account_folders;
+  for (const AccountFolder& found : search.found) account_folders.push_back(found.account);
+  WinksChoice choice = ChooseWinks(account_folders);
+  if (choice.error) {
+    return {std::move(choice.folder), 0, false, Stop::kWinksFolderUnreadable, choice.error};
   }
-  messenger_ = chosen->messenger;
-  account_ = chosen->account;
-  return winks;
+  const AccountFolder& chosen = search.found[choice.place];
+  return {std::move(choice.folder), choice.shown, !chosen.place.empty(), Stop::kNone, {}};
 }
 
 void Form1::DeleteWinksOf(std::string_view txtEmail) {

@@ -59,6 +59,21 @@ CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
   return result;
 }
 
+WinksChoice ChooseWinks(const std::vector<FolderPath>& account_folders) {
+  WinksChoice choice;
+  for (std::size_t i = 0; i < account_folders.size(); ++i) {
+    FolderPath folder = WinksFolder(account_folders[i]);
+    const CountResult counted = FileCountPl(WinksPattern(folder), true, true);
+    if (counted.error) return {i, std::move(folder), 0, counted.error};
+    // The number offered is one less than the files found.
+    const int shown = counted.count - 1;
+    if (i > 0 && shown < 1) continue;
+    choice = {i, std::move(folder), shown, {}};
+    if (shown >= 1) break;
+  }
+  return choice;
+}
+
 WinksLeft DeleteWinks(const FolderPath& winks_folder) {
   const std::string pattern = WinksPattern(winks_folder);
   const DeleteReport report = DeleteMatching(pattern);

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "platform/folder_path.h"
 
@@ -39,6 +40,20 @@ enum class WinksError {
 
 const std::error_category& WinksErrorCategory();
 std::error_code make_error_code(WinksError error);
+
+// The Winks to offer of an account found in several places.
+struct WinksChoice {
+  std::size_t place = 0;  // the index of the chosen account folder
+  FolderPath folder;      // its Winks folder; with `error`, the one that could not be read
+  int shown = 0;          // the number to offer: one less than the files found
+  std::error_code error;
+};
+
+// Chooses among the account folders of one account, in order: the first whose Winks folder
+// holds Winks to offer (a lone file counts as none), else the first of all. Folders after the
+// chosen one are not counted; a Winks folder that cannot be read ends the choice with its
+// error. `account_folders` is not empty.
+WinksChoice ChooseWinks(const std::vector<FolderPath>& account_folders);
 
 // What is left of an account's Winks after a delete, as a fresh listing finds them. With
 // `count` above 0, `error` says why `first_path` is still there (the system's refusal, or

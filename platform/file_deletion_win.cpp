@@ -8,7 +8,6 @@
 #include "platform/folder_search_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/wildcard.h"
-#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
@@ -18,17 +17,6 @@ constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_H
                                       FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                       FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
                                       FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-class DeletionErrorCategory : public std::error_category {
- public:
-  const char* name() const noexcept override { return "kestrova.deletion"; }
-  std::string message(int) const override {
-    return Translate(
-        "It is a symbolic link, and Wine would delete the file it points to instead.");
-  }
-};
-
-const DeletionErrorCategory deletion_error_category;
 
 // Wine (8 at least) lists a symbolic link to a file as a plain file, and deletes the file it
 // points to instead of the link, through DeleteFileW and through a handle opened on the link
@@ -85,19 +73,24 @@ struct Doomed {
   DWORD attributes;
 };
 
-// Deletes one file; false with the system's error left in GetLastError().
-bool DeleteOne(const std::wstring& path, DWORD attributes) {
-  if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) return DeleteFileW(path.c_str());
+std::error_code ErrorOf(DWORD code) {
+  return std::error_code(static_cast<int>(code), std::system_category());
+}
+
+// Deletes one file; the system's reason when it will not go.
+std::error_code DeleteOne(const std::wstring& path, DWORD attributes) {
+  if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+    return DeleteFileW(path.c_str()) ? std::error_code() : ErrorOf(GetLastError());
+  }
   // The user agreed to lose every Wink, and a read-only one is as much a Wink (Linux's unlink
   // ignores file modes too). If it still will not go, it is left as it was found.
   const DWORD kept = attributes & kSettableAttributes;
   const DWORD cleared = kept & ~FILE_ATTRIBUTE_READONLY;
   SetFileAttributesW(path.c_str(), cleared == 0 ? FILE_ATTRIBUTE_NORMAL : cleared);
-  if (DeleteFileW(path.c_str())) return true;
-  const DWORD error = GetLastError();
+  if (DeleteFileW(path.c_str())) return {};
+  const std::error_code error = ErrorOf(GetLastError());
   SetFileAttributesW(path.c_str(), kept);
-  SetLastError(error);
-  return false;
+  return error;
 }
 
 }  // namespace
@@ -137,16 +130,14 @@ DeleteReport PatternDeletion::Run() {
   for (const Doomed& file : state_->files) {
     std::error_code error;
     if (wine_links.IsLink(file.name)) {
-      error = std::error_code(1, deletion_error_category);  // left, and reported
-    } else if (DeleteOne(folder + file.name, file.attributes)) {  // hidden and system alike
-      continue;
+      error = DeletionRefusal::kWineFollowsLink;  // left, and reported
     } else {
-      const DWORD code = GetLastError();
+      error = DeleteOne(folder + file.name, file.attributes);  // hidden and system alike
       // A file that someone else deleted first is gone anyway (a folder gone too: every path
       // below it is missing).
-      if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) continue;
-      error = std::error_code(static_cast<int>(code), std::system_category());
+      if (error.value() == ERROR_FILE_NOT_FOUND || error.value() == ERROR_PATH_NOT_FOUND) continue;
     }
+    if (!error) continue;
     if (!report.error) {
       report.failed_path = state_->folder + Narrow(file.name);
       report.error = error;

@@ -3,33 +3,25 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
-
-#include <optional>
+#include <vector>
 
 #include "account/account_folders.h"
 #include "platform/app_data_places.h"
 #include "platform/message_box.h"
 #include "platform/native_window.h"
 #include "platform/program_launch.h"
-#include "platform/translation.h"
+#include "window/messages.h"
 
 namespace kestrova {
-
-// The boxes' texts in English; they are shown in the user's language.
-inline constexpr std::string_view kAccountNotFound =
-    N_("That account could not be found on this computer!");
-inline constexpr std::string_view kNoWinks = N_("No Winks exist for this user!");
 
 inline constexpr int kErrorStyle = kMbOk + kMbIconError;
 inline constexpr int kInformationStyle = kMbOk + kMbIconInformation;
 inline constexpr int kConfirmStyle = kMbYesNo + kMbIconWarning + kMbDefButton2;
-
-// The confirmation text for `shown` Winks, and the success text, in the user's language.
-std::string ConfirmationText(int shown);
-std::string WinksDeletedText();
 
 // How the window starts another program: LaunchCommand, or a test's stand-in.
 using Launcher = std::function<LaunchResult(std::string_view command_line, int window_style,
@@ -43,14 +35,8 @@ class Form1 {
   // The place named on the command line (Linux's --prefix), to be set before Load.
   void NamePlace(std::string place) { named_place_ = std::move(place); }
 
-  // The Messenger data folder, and the account folder of the last sign-in name found: at Load
-  // the first place's Messenger data folder, after a lookup that found the account the place
-  // it acted on. Both end with a backslash.
-  const std::string& sMessengerPath() const { return messenger_.text; }
-  const std::string& sAccountPath() const { return account_.text; }
-
-  // Load: finds the Messenger data folder before the window is first shown, and says so in
-  // an error box when a place named at start cannot be searched.
+  // Load: reads which places to search before the window is first shown, and says so in an
+  // error box when a place named at start cannot be searched.
   void Form_Load(NativeWindow window);
   // The Delete Winks command for the sign-in name typed in txtEmail. It acts on the first
   // place whose account has Winks to delete, else on the first that holds the account. Each
@@ -68,30 +54,33 @@ class Form1 {
   bool Unloaded() const { return unloaded_; }
 
  private:
+  // Where a lookup stopped short of anything to offer.
+  enum class Stop { kNone, kNotFound, kMessengerFolderUnreadable, kWinksFolderUnreadable };
   // The Winks folder that a press acts on, the number to offer, and whether the place has a
-  // name the user should see.
+  // name the user should see; or where the lookup stopped, with the folder that could not be
+  // read and why.
   struct WinksToDelete {
     FolderPath folder;
     int shown = 0;
     bool place_named = false;
+    Stop stop = Stop::kNone;
+    std::error_code error;
   };
-  // Finds the sign-in name's account folder to act on, setting sMessengerPath and
-  // sAccountPath to it; nothing, after a box that says why, when there is none.
-  std::optional<WinksToDelete> FindAccountFolder(std::string_view sSignInName);
+  // Finds the sign-in name's account folder in the places `searched`, and in it the Winks to
+  // act on.
+  WinksToDelete FindAccountFolder(std::string_view sSignInName,
+                                  const std::vector<std::string>& searched);
   void DeleteWinksOf(std::string_view txtEmail);
   // Launches the browser on the web site, without waiting for it; a failure, at once or
   // later, goes to `on_failure` when one is given.
   void VisitWebsite(const LaunchFailed& on_failure);
   void ShowWebsiteFailure(const std::error_code& error);
-  void ShowFailure(std::string_view what, std::string_view path, const std::error_code& error);
 
   MessageBoxes& boxes_;
   Launcher launch_;
   NativeWindow window_ = nullptr;
   std::optional<std::string> named_place_;
   AppDataPlaces places_;
-  FolderPath messenger_;
-  FolderPath account_;
   bool unloaded_ = false;
   bool command_running_ = false;
 };

@@ -150,24 +150,6 @@ TEST_F(Form1Test, APressWhileTheCommandRunsIsDropped) {
   EXPECT_EQ(shown()[2].text, kNoWinks);
 }
 
-// The Messenger data folder is the first place's from Load on; the account folder is the one
-// found, and a later lookup that fails keeps it.
-TEST_F(Form1Test, TheFoldersFollowTheLastAccountFound) {
-  const std::string messenger = account_.form.sMessengerPath();
-  const std::string tail = "\\Microsoft\\MSN Messenger\\";
-  ASSERT_GT(messenger.size(), tail.size());
-  EXPECT_EQ(messenger.substr(messenger.size() - tail.size()), tail);
-  EXPECT_EQ(account_.form.sAccountPath(), "");
-
-  account_.AddWinks({"a.dat", "b.dat"});
-  account_.boxes.answers = {kIdNo};
-  Press("abc");
-  EXPECT_EQ(account_.form.sAccountPath(), messenger + "999494\\");
-  Press("abc ");
-  EXPECT_EQ(account_.form.sAccountPath(), messenger + "999494\\");
-  EXPECT_EQ(account_.form.sMessengerPath(), messenger);
-}
-
 // A launcher that records each launch and keeps its failure callback, for the test to end the
 // started program badly when it likes; `start_error` fails the start itself.
 struct HeldLaunches {

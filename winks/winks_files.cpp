@@ -3,20 +3,15 @@
 
 #include "platform/file_deletion.h"
 #include "platform/file_listing.h"
-#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
 
-class WinksErrorCategory : public std::error_category {
+class WinksErrorCategoryImpl : public std::error_category {
  public:
   const char* name() const noexcept override { return "kestrova.winks"; }
-  std::string message(int) const override {
-    return Translate("It is still there after the delete.");
-  }
+  std::string message(int) const override { return "still there after the delete"; }
 };
-
-const WinksErrorCategory winks_error_category;
 
 unsigned MaskOf(bool fIncludeHiddenFiles, bool fIncludeSystemFiles) {
   unsigned mask = 0;
@@ -39,7 +34,14 @@ std::error_code ForEachListed(std::string_view pattern, unsigned mask, Visit vis
 
 }  // namespace
 
-std::error_code WinkStillThere() { return std::error_code(1, winks_error_category); }
+const std::error_category& WinksErrorCategory() {
+  static const WinksErrorCategoryImpl category;
+  return category;
+}
+
+std::error_code make_error_code(WinksError error) {
+  return {static_cast<int>(error), WinksErrorCategory()};
+}
 
 FolderPath WinksFolder(const FolderPath& sAccountPath) {
   return SubFolder(sAccountPath, kWinksFolder);
@@ -55,6 +57,21 @@ CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
   result.error = ForEachListed(sDirectory, MaskOf(fIncludeHiddenFiles, fIncludeSystemFiles),
                                [&](const std::string&) { ++result.count; });
   return result;
+}
+
+WinksChoice ChooseWinks(const std::vector<FolderPath>& account_folders) {
+  WinksChoice choice;
+  for (std::size_t i = 0; i < account_folders.size(); ++i) {
+    FolderPath folder = WinksFolder(account_folders[i]);
+    const CountResult counted = FileCountPl(WinksPattern(folder), true, true);
+    if (counted.error) return {i, std::move(folder), 0, counted.error};
+    // The number offered is one less than the files found.
+    const int shown = counted.count - 1;
+    if (i > 0 && shown < 1) continue;
+    choice = {i, std::move(folder), shown, {}};
+    if (shown >= 1) break;
+  }
+  return choice;
 }
 
 WinksLeft DeleteWinks(const FolderPath& winks_folder) {
@@ -80,7 +97,7 @@ WinksLeft DeleteWinks(const FolderPath& winks_folder) {
     left.first_path = report.failed_path;
     left.error = report.error;
   } else {
-    left.error = WinkStillThere();
+    left.error = WinksError::kStillThere;
   }
   return left;
 }

@@ -77,5 +77,38 @@ TEST(DeleteWinks, RemovesEveryMatchingFileAndNothingElse) {
   EXPECT_EQ(FileCountPl(WinksPattern(WinksFolder(account.Folder())), true, true).count, 0);
 }
 
+// The first place with Winks to offer wins, a lone file counting as none; without one the
+// first place answers. `files` is each place's number of Winks3 files (-1: no Winks3 folder).
+TEST(ChooseWinks, TheFirstWithWinksToOfferElseTheFirst) {
+  struct Case {
+    std::vector<int> files;
+    std::size_t place;
+    int shown;
+  };
+  const Case cases[] = {
+      {{2, 5}, 0, 1},  {{1, 5}, 1, 4},       {{0, 1, 3}, 2, 2}, {{-1, 1, 0}, 0, -1},
+      {{0, 1}, 0, -1}, {{1, 1, 1}, 0, 0},    {{3}, 0, 2},       {{-1, 2, 9}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    TestFolder home;
+    std::vector<FolderPath> accounts;
+    for (std::size_t i = 0; i < c.files.size(); ++i) {
+      const std::string account = "place" + std::to_string(i) + "/";
+      home.MakeFolder(account);
+      for (int f = 0; f < c.files[i]; ++f) {
+        home.WriteFile(account + "Winks3/" + std::to_string(f) + ".dat");
+      }
+      accounts.push_back(home.Folder(account));
+    }
+    const WinksChoice choice = ChooseWinks(accounts);
+    ::testing::Message files;
+    for (const int n : c.files) files << n << " ";
+    EXPECT_FALSE(choice.error) << files;
+    EXPECT_EQ(choice.place, c.place) << files;
+    EXPECT_EQ(choice.shown, c.shown) << files;
+    EXPECT_EQ(choice.folder.host, WinksFolder(accounts[c.place]).host) << files;
+  }
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -35,7 +35,7 @@ std::string AppDataPlaces::SearchedNote(const std::vector<std::string>& searched
     note += "\r\n" + searched[i];
   }
   if (searched.size() > kPlacesNamed) {
-    note += "\r\n" + TranslateNumber(N_("and %d more"),
+    note += "\r\n" + TranslatePlural("and %d more", "and %d more",
                                       static_cast<long long>(searched.size() - kPlacesNamed));
   }
   return note;

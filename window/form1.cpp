@@ -31,7 +31,11 @@ std::string NotFoundText(const std::string& searched_note) {
 }  // namespace
 
 std::string ConfirmationText(int shown) {
-  return TranslateNumber(N_("There are %d Winks for that user."), shown) + "\r\n" +
+  // English has one form for every number ("There are 1 Winks"), as the program always said
+  // it; each catalogue gives its language's forms.
+  return TranslatePlural("There are %d Winks for that user.", "There are %d Winks for that user.",
+                         shown) +
+         "\r\n" +
          Translate("Would you like to delete all of them? (This includes the default MSN "
                    "Messenger Winks)");
 }
@@ -106,7 +110,8 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
   // Success is what the disk shows afterwards, never only what the delete said.
   const WinksLeft left = DeleteWinks(winks->folder);
   if (left.count > 0) {
-    ShowFailure(TranslateNumber(N_("%d of the Winks could not be deleted. The first:"), left.count),
+    ShowFailure(TranslatePlural("%d of the Winks could not be deleted. The first:",
+                                "%d of the Winks could not be deleted. The first:", left.count),
                 left.first_path, left.error);
   } else if (left.error) {
     ShowFailure(Translate("The Winks could not be deleted."), winks->folder.host, left.error);

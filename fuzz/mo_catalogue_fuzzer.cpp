@@ -1,8 +1,10 @@
-// MoCatalogue on arbitrary bytes: a lookup gives nothing or a text that ends inside the bytes,
-// the empty text is never translated, and a catalogue refused whole translates nothing.
+// MoCatalogue on arbitrary bytes: a lookup, of a text or of one of its plural forms, gives
+// nothing or a text that is not empty and ends inside the bytes, the empty text is never
+// translated, and a catalogue refused whole translates nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -26,14 +28,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     start += length + 1;
   }
   for (const std::string& text : texts) {
-    const char* found = catalogue.Find(text.c_str());
-    if (found == nullptr) continue;
-    FUZZ_CHECK(catalogue.entries() > 0);
-    FUZZ_CHECK(!text.empty());
-    const auto* start = reinterpret_cast<const unsigned char*>(found);
-    FUZZ_CHECK(start >= bytes.data() && start < bytes.data() + bytes.size());
-    FUZZ_CHECK(std::memchr(start, '\0', static_cast<std::size_t>(bytes.data() + bytes.size() -
-                                                                 start)) != nullptr);
+    // The translation, and each form of a text with plural forms that the rules can ask for.
+    for (const char* found :
+         {catalogue.Find(text.c_str()), catalogue.FindPlural(text.c_str(), 0),
+          catalogue.FindPlural(text.c_str(), 1), catalogue.FindPlural(text.c_str(), 2)}) {
+      if (found == nullptr) continue;
+      FUZZ_CHECK(catalogue.entries() > 0);
+      FUZZ_CHECK(!text.empty());
+      FUZZ_CHECK(*found != '\0');
+      const auto* start = reinterpret_cast<const unsigned char*>(found);
+      FUZZ_CHECK(start >= bytes.data() && start < bytes.data() + bytes.size());
+      FUZZ_CHECK(std::memchr(start, '\0', static_cast<std::size_t>(bytes.data() + bytes.size() -
+                                                                   start)) != nullptr);
+    }
   }
   return 0;
 }

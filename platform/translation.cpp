@@ -1,4 +1,5 @@
-// Translating a text that a table holds as a view of a string literal.
+// Translating a text that a table holds as a view of a string literal, and a text with a
+// number.
 #include "platform/translation.h"
 
 #include <cassert>
@@ -12,8 +13,9 @@ std::string_view Translate(std::string_view english) {
   return Translate(english.data());
 }
 
-std::string TranslateNumber(const char* english, long long number) {
-  std::string text = Translate(english);
+std::string TranslatePlural(const char* singular, const char* plural, long long number) {
+  assert(number >= 0);
+  std::string text = TranslateForm(singular, plural, static_cast<unsigned long long>(number));
   // Replaced by hand rather than by printf: the format comes from a catalogue file.
   const std::size_t at = text.find("%d");
   if (at != std::string::npos) text.replace(at, 2, std::to_string(number));

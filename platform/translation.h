@@ -22,7 +22,12 @@ const char* Translate(const char* english);
 // As above for a text from a table, which must be a whole string literal.
 std::string_view Translate(std::string_view english);
 
-// `english`, which holds one "%d", in the user's language with `number` in its place.
-std::string TranslateNumber(const char* english, long long number);
+// The form of a text with a number that the user's language uses for `number`: its
+// catalogue's, chosen by the catalogue's plural rule, else `singular` for 1 and `plural` for
+// every other number.
+const char* TranslateForm(const char* singular, const char* plural, unsigned long long number);
+
+// As above with `number` in place of the text's "%d". `number` is a count, never negative.
+std::string TranslatePlural(const char* singular, const char* plural, long long number);
 
 }  // namespace kestrova

@@ -5,8 +5,10 @@
 #include <libintl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <system_error>
 
@@ -35,5 +37,12 @@ void LoadTranslations() {
 }
 
 const char* Translate(const char* english) { return dgettext(kDomain, english); }
+
+const char* TranslateForm(const char* singular, const char* plural, unsigned long long number) {
+  // gettext's count is an unsigned long, 32 bits on some machines: a larger count is many.
+  const unsigned long long largest = std::numeric_limits<unsigned long>::max();
+  return dngettext(kDomain, singular, plural,
+                   static_cast<unsigned long>(std::min(number, largest)));
+}
 
 }  // namespace kestrova

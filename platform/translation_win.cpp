@@ -53,4 +53,10 @@ const char* Translate(const char* english) {
   return translation != nullptr ? translation : english;
 }
 
+const char* TranslateForm(const char* singular, const char* plural, unsigned long long number) {
+  const char* translation = ChosenCatalogue().FindPlural(singular, number);
+  if (translation != nullptr) return translation;
+  return number == 1 ? singular : plural;
+}
+
 }  // namespace kestrova

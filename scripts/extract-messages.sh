@@ -1,6 +1,6 @@
 #!/bin/sh
 # Writes the catalogue template: every text that the sources in po/POTFILES mark for
-# translation (Translate, TranslateNumber, N_), the desktop file's and the AppStream entry's.
+# translation (Translate, TranslatePlural, N_), the desktop file's and the AppStream entry's.
 # Needs xgettext (gettext) and AppStream's rules for its entry (appstream).
 #   scripts/extract-messages.sh [OUTPUT]     (default po/kestrova.pot)
 set -eu
@@ -10,7 +10,7 @@ version=$(sed -n 's/^project(Kestrova VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
 grep -v '^#' po/POTFILES >"$out.files"
 # Each text is placed by its file alone, not its line: a text that only moves leaves the template
 # as it was.
-xgettext --from-code=UTF-8 --language=C++ --keyword=Translate --keyword=TranslateNumber \
+xgettext --from-code=UTF-8 --language=C++ --keyword=Translate --keyword=TranslatePlural:1,2 \
   --keyword=N_ --add-comments=TRANSLATORS: --add-location=file --sort-by-file \
   --package-name=Kestrova --package-version="$version" \
   --msgid-bugs-address=https://kestrova.example --files-from="$out.files" --output="$out"

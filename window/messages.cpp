@@ -29,7 +29,7 @@ std::string SearchedNote(const std::vector<std::string>& searched) {
     note += "\r\n" + searched[i];
   }
   if (searched.size() > kPlacesNamed) {
-    note += "\r\n" + TranslateNumber(N_("and %d more"),
+    note += "\r\n" + TranslatePlural("and %d more", "and %d more",
                                       static_cast<long long>(searched.size() - kPlacesNamed));
   }
   return note;
@@ -72,7 +72,11 @@ const char* ProgramEndingText(ProgramEnding ending) {
 std::string NoWinksText() { return std::string(Translate(kNoWinks)); }
 
 std::string ConfirmationText(int shown) {
-  return TranslateNumber(N_("There are %d Winks for that user."), shown) + "\r\n" +
+  // English has one form for every number ("There are 1 Winks"), as the program always said
+  // it; each catalogue gives its language's forms.
+  return TranslatePlural("There are %d Winks for that user.", "There are %d Winks for that user.",
+                         shown) +
+         "\r\n" +
          Translate("Would you like to delete all of them? (This includes the default MSN "
                    "Messenger Winks)");
 }
@@ -104,7 +108,8 @@ std::string WinksUnreadableText(std::string_view folder, const std::error_code& 
 }
 
 std::string WinksLeftText(int count, std::string_view first_path, const std::error_code& error) {
-  return FailureText(TranslateNumber(N_("%d of the Winks could not be deleted. The first:"), count),
+  return FailureText(TranslatePlural("%d of the Winks could not be deleted. The first:",
+                                     "%d of the Winks could not be deleted. The first:", count),
                      first_path, error);
 }
 

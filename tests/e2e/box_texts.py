@@ -10,6 +10,7 @@ COUNT = "There are %d Winks for that user."
 QUESTION = ("Would you like to delete all of them? (This includes the default MSN Messenger "
             "Winks)")
 SEARCHED = "Wine prefixes searched:"
+MORE = "and %d more"
 
 
 def confirmation(shown, translate=lambda english: english):

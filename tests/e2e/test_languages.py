@@ -16,7 +16,8 @@ from pathlib import Path
 
 import pseudo_language
 import test_window
-from kestrova_e2e import DEFAULT_TIMEOUT, KestrovaTestCase
+from box_texts import COUNT, MORE
+from kestrova_e2e import DEFAULT_TIMEOUT, KestrovaTestCase, Prefix
 from languages import LANGUAGES, catalogue_folder, font_sizes, read_catalogue
 from window_texts import BUTTON, LABELS, NOTICE, TOOLTIP, button_name
 
@@ -93,6 +94,53 @@ class LanguagesTest(KestrovaTestCase):
                 self.check_window(app, translate)
                 self.check_boxes(app, translate, gtk_words(language))
                 app.stop()
+
+    def test_a_number_takes_the_languages_singular_for_one_and_its_plural_for_two(self):
+        """In French, whose rule is n > 1 (German's, n != 1, is the Windows tests'): the
+        confirmation of 1 Wink and of 2, and the not-found box's "and 1 more" and "and 2 more"
+        after ten prefixes, each as the catalogue's form for its number."""
+        language, locale = "fr", "fr_FR.UTF-8"
+        catalogue = read_catalogue(catalogue_folder(self.build.program) / language
+                                   / "LC_MESSAGES" / "kestrova.mo")
+
+        def form(english, number):
+            return catalogue.ngettext(english, english, number).replace("%d", str(number))
+
+        for english in (COUNT, MORE):
+            self.assertNotEqual(form(english, 1).replace("1", "#"),
+                                form(english, 2).replace("2", "#"),
+                                f"the {language} catalogue has one form for {english!r}")
+        home = self.folder / "home"
+        bottles = []
+
+        def add_bottle():
+            bottle = Prefix(home / ".local/share/bottles/bottles" / f"bottle-{len(bottles):02}",
+                            self.build.account_number)
+            (bottle.root / "system.reg").write_text("WINE REGISTRY Version 2\n")
+            bottles.append(bottle)
+
+        for _ in range(11):
+            add_bottle()
+        # Started as the menu starts it, the program searches the home's bottles.
+        app = self.start(environment=dict(locale_environment(locale), HOME=str(home),
+                                          WINEPREFIX=None, XDG_DATA_HOME=None,
+                                          XDG_CONFIG_HOME=None))
+        gtk = gtk_words(language)
+        app.type_name(SIGN_IN_NAME)
+        for beyond_ten in (1, 2):
+            with self.subTest(prefixes=10 + beyond_ten):
+                if beyond_ten == 2:
+                    add_bottle()
+                box = self.press_and_read(app)
+                self.assertEqual(box.text.splitlines()[-1], form(MORE, beyond_ten), box.text)
+                app.answer(gtk("_OK"))
+        # Two files are one Wink to delete, three are two.
+        for names, shown in ((["a.dat", "b.dat"], 1), (["a.dat", "b.dat", "c.dat"], 2)):
+            with self.subTest(winks=shown):
+                bottles[0].add_winks(SIGN_IN_NAME, names)
+                box = self.press_and_read(app)
+                self.assertEqual(box.text.splitlines()[0], form(COUNT, shown), box.text)
+                app.answer(gtk("_No"))
 
     def test_the_c_posix_and_english_locales_show_the_english(self):
         english = gettext.NullTranslations().gettext

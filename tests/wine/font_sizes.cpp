@@ -29,10 +29,16 @@ MoCatalogue& Shown() {
 
 }  // namespace
 
-// The program's lookup, over the catalogue being measured instead of the user's language.
+// The program's lookups, over the catalogue being measured instead of the user's language.
 const char* Translate(const char* english) {
   const char* translation = Shown().Find(english);
   return translation != nullptr ? translation : english;
+}
+
+const char* TranslateForm(const char* singular, const char* plural, unsigned long long number) {
+  const char* translation = Shown().FindPlural(singular, number);
+  if (translation != nullptr) return translation;
+  return number == 1 ? singular : plural;
 }
 
 }  // namespace kestrova

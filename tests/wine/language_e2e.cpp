@@ -78,24 +78,42 @@ TEST(InTheUsersLanguage, TheWindowShowsTheCataloguesTexts) {
   }
 }
 
-TEST(InTheUsersLanguage, TheConfirmationAsksInTheCataloguesWords) {
+// The question before a delete of `shown` Winks in the catalogue's words, the count in the
+// form that the catalogue gives for its number.
+std::wstring Question(unsigned long long shown) {
+  return ShownWithNumber("There are %d Winks for that user.", shown) + L"\r\n" +
+         Shown("Would you like to delete all of them? (This includes the default MSN Messenger "
+               "Winks)");
+}
+
+TEST(InTheUsersLanguage, TheConfirmationAsksInTheCataloguesWordsAndFormForTheNumber) {
   MessengerData data(kAbcNumber);
-  for (const wchar_t* name : {L"a.dat", L"b.dat", L"c.dat"}) data.AddFile(name);
+  std::vector<std::wstring> files = {L"a.dat", L"b.dat"};
+  for (const std::wstring& name : files) data.AddFile(name);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
-  const HWND box = Press(program, L"abc");
-  ASSERT_NE(box, nullptr);
-  // Two texts of the catalogue, the first with the number in place of its "%d".
-  std::wstring question = Shown("There are %d Winks for that user.");
-  const size_t number = question.find(L"%d");
-  ASSERT_NE(number, std::wstring::npos) << question;
-  question.replace(number, 2, L"2");
-  question += L"\r\n" + Shown("Would you like to delete all of them? (This includes the default "
-                              "MSN Messenger Winks)");
-  EXPECT_EQ(MessageText(box), question);
-  EXPECT_EQ(TextOf(box), Wide(kCaption));
-  EXPECT_TRUE(Answer(box, IDNO));
-  EXPECT_EQ(data.Entries(), (std::vector<std::wstring>{L"a.dat", L"b.dat", L"c.dat"}));
+  // Two files are one Wink to delete, three are two.
+  for (const unsigned long long shown : {1ull, 2ull}) {
+    SCOPED_TRACE(shown);
+    if (shown == 2) {
+      files.push_back(L"c.dat");
+      data.AddFile(files.back());
+    }
+    const HWND box = Press(program, L"abc");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(MessageText(box), Question(shown));
+    EXPECT_EQ(TextOf(box), Wide(kCaption));
+    EXPECT_TRUE(Answer(box, IDNO));
+  }
+  EXPECT_EQ(data.Entries(), files);
+  // In a language with a catalogue, one Wink and two read differently beyond their number.
+  if (!ShownCatalogue().empty()) {
+    std::wstring one = Question(1);
+    std::wstring two = Question(2);
+    one.replace(one.find(L'1'), 1, L"#");
+    two.replace(two.find(L'2'), 1, L"#");
+    EXPECT_NE(one, two) << "catalogue " << ShownCatalogue() << " has one form for the count";
+  }
 }
 
 }  // namespace

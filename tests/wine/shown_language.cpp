@@ -69,4 +69,13 @@ std::wstring Shown(std::string_view english) {
   return Wide(translation ? translation : text);
 }
 
+std::wstring ShownWithNumber(std::string_view english, unsigned long long number) {
+  const std::string text(english);
+  const char* translation = RunLanguage().catalogue.FindPlural(text.c_str(), number);
+  std::wstring shown = Wide(translation ? translation : text);
+  const size_t at = shown.find(L"%d");
+  if (at != std::wstring::npos) shown.replace(at, 2, std::to_wstring(number));
+  return shown;
+}
+
 }  // namespace kestrova::e2e

@@ -21,4 +21,9 @@ const std::string& ShownCatalogue();
 // ShownCatalogue, else itself.
 std::wstring Shown(std::string_view english);
 
+// `english`, a text with a number whose English is the same for every number, as the program
+// shows it for `number`: the form that ShownCatalogue's rule gives, with the number in place of
+// its "%d".
+std::wstring ShownWithNumber(std::string_view english, unsigned long long number);
+
 }  // namespace kestrova::e2e

@@ -1,11 +1,13 @@
 """Start-up benchmark: time from exec to the window being mapped, and peak memory, for
-Kestrova and, on the same virtual screen, for `zenity --info` (a small GTK 3 dialog).
+Kestrova and, on the same virtual screen, for a bare GTK 3 window holding one label (the least
+a GTK program can do, built from bare_window.c beside this file) and `zenity --info` (a small
+stock GTK 3 dialog).
 
     dbus-run-session -- /usr/bin/python3 tests/e2e/startup_bench.py [--runs 10]
 
 The screen is one `Xvfb -noreset`, as a desktop's X server is: what GTK caches on the display
 survives between runs. Each program runs once untimed first, then the runs alternate between
-the two programs. The time is taken from just before the fork to the MapNotify of the
+the programs. The time is taken from just before the fork to the MapNotify of the
 program's first top-level window, as the X server reports it to a client watching the root
 window; the memory is the process's peak resident set size (ru_maxrss) when it is ended right
 after that. Prints a Markdown table of medians.
@@ -14,6 +16,7 @@ after that. Prints a Markdown table of medians.
 import argparse
 import os
 import select
+import shutil
 import signal
 import statistics
 import subprocess
@@ -59,6 +62,16 @@ def one_run(command, environment, connection):
     return mapped - start, usage.ru_maxrss
 
 
+def build_bare_window(folder):
+    """Compiles bare_window.c with the system's C compiler and GTK's flags; its path."""
+    flags = subprocess.run(["pkg-config", "--cflags", "--libs", "gtk+-3.0"], check=True,
+                           capture_output=True, text=True).stdout.split()
+    program = Path(folder) / "bare-window"
+    source = Path(__file__).resolve().parent / "bare_window.c"
+    subprocess.run(["cc", "-O2", "-o", str(program), str(source), *flags], check=True)
+    return program
+
+
 def main():
     parser = argparse.ArgumentParser(description="Kestrova start-up benchmark")
     parser.add_argument("--runs", type=int, default=10)
@@ -75,8 +88,13 @@ def main():
         base = dict(os.environ, DISPLAY=screen.name, WINEPREFIX=str(prefix.root))
         programs = {
             "kestrova": [str(build.program)],
+            "bare GTK window": [str(build_bare_window(folder))],
             "zenity --info": ["zenity", "--info", "--text=Winks deleted!"],
         }
+        # zenity is only a point of comparison: left out where it is not installed.
+        if shutil.which("zenity") is None:
+            print("zenity is not installed: left out", file=sys.stderr)
+            del programs["zenity --info"]
         results = {name: [] for name in programs}
         for command in programs.values():
             one_run(command, base, watcher)  # untimed: fills the page cache
@@ -96,9 +114,14 @@ def main():
         medians[name] = (statistics.median(times), memory)
         print(f"| {name} | {medians[name][0]:.0f} ms | {min(times):.0f} ms "
               f"| {max(times):.0f} ms | {memory:.1f} MiB |")
-    ours, theirs = medians["kestrova"], medians["zenity --info"]
-    print(f"\nkestrova / zenity: time {ours[0] / theirs[0]:.2f}x, "
-          f"memory {ours[1] / theirs[1]:.2f}x")
+    ours = medians["kestrova"]
+    print()
+    for name in ("bare GTK window", "zenity --info"):
+        if name not in medians:
+            continue
+        theirs = medians[name]
+        print(f"kestrova / {name}: time {ours[0] / theirs[0]:.2f}x, "
+              f"memory {ours[1] / theirs[1]:.2f}x")
 
 
 if __name__ == "__main__":

@@ -28,8 +28,9 @@ def option_names(page):
 
 class CommandLineTest(KestrovaTestCase):
 
-    def run_program(self, arguments, screen=None, locale=None):
-        """Runs the program to its end, on `screen` or with no display at all."""
+    def run_program(self, arguments, screen=None, locale=None, stdout=subprocess.PIPE):
+        """Runs the program to its end, on `screen` or with no display at all; its standard
+        output goes to `stdout` (an open file), else it is read."""
         environment = {name: value for name, value in os.environ.items()
                        if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
         if screen is not None:
@@ -38,7 +39,8 @@ class CommandLineTest(KestrovaTestCase):
             environment["LC_ALL"] = locale
         environment["WINEPREFIX"] = str(self.prefix.root)
         return subprocess.run([str(self.build.program)] + arguments, env=environment,
-                              capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+                              stdout=stdout, stderr=subprocess.PIPE, text=True,
+                              timeout=DEFAULT_TIMEOUT)
 
     def test_the_help_pages_need_no_display(self):
         own = ["--prefix=DIR", "--version"]
@@ -82,6 +84,15 @@ class CommandLineTest(KestrovaTestCase):
         done = self.run_program(["--version"])
         self.assertEqual((done.returncode, done.stdout, done.stderr),
                          (0, f"kestrova {project_version()}\n", ""))
+
+    def test_a_page_that_cannot_be_written_fails_and_says_why(self):
+        # A full disk takes the page and gives an error only when it is written out.
+        with open("/dev/full", "w") as full:
+            for arguments in (["--version"], ["--help"], ["--help-all"]):
+                with self.subTest(arguments=arguments):
+                    done = self.run_program(arguments, locale="C.UTF-8", stdout=full)
+                    self.assertEqual((done.returncode, done.stderr),
+                                     (1, "kestrova: No space left on device\n"))
 
     def test_a_line_that_cannot_be_read_is_refused_before_any_window(self):
         cases = [

@@ -1,7 +1,9 @@
 // Kestrova's Linux program: the dialog in GTK 3, over the same behaviour as the Windows one.
 #include <gtk/gtk.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -15,7 +17,6 @@
 #include "window/gtk/dialog_style.h"
 #include "window/gtk/main_window.h"
 #include "window/gtk/message_boxes.h"
-#include "window/gtk/wine_fonts.h"
 
 namespace {
 
@@ -72,22 +73,38 @@ std::optional<Options> ReadOptions(int& argc, char**& argv) {
   return options;
 }
 
-// The answer to `kestrova --version`, given before any display is opened; 1 when it could not
-// be written (a closed or full standard output).
+// The answer to `kestrova --version`, given before any display is opened.
 int PrintVersion() {
-  const bool written = std::printf("kestrova %s\n", KESTROVA_VERSION) > 0;
-  return written && std::fflush(stdout) == 0 ? 0 : 1;
+  std::printf("kestrova %s\n", KESTROVA_VERSION);
+  return 0;
+}
+
+// GLib's help pages, printed without GLib's own flush, which would spend the reason a write
+// failed before CheckStandardOutput could give it.
+void PrintToStandardOutput(const gchar* text) { std::fputs(text, stdout); }
+
+// Run at exit, also after GLib has printed a help page and exited: what was printed but could
+// not be written (a full disk, a closed pipe) is said on standard error, and the exit status
+// is 1, as for any command-line tool.
+void CheckStandardOutput() {
+  errno = 0;
+  const bool flushed = std::fflush(stdout) == 0;
+  const int error = errno != 0 ? errno : EIO;
+  if (flushed && !std::ferror(stdout)) return;
+  std::fprintf(stderr, "%s: %s\n", g_get_prgname(), g_strerror(error));
+  std::_Exit(1);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   g_set_prgname("kestrova");
+  g_set_print_handler(PrintToStandardOutput);
+  std::atexit(CheckStandardOutput);
   kestrova::LoadTranslations();
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) return kUsageError;
   if (options->version) return PrintVersion();
-  kestrova::gtk::AddWineTahoma();
   gtk_init(&argc, &argv);
   g_set_application_name(std::string(kestrova::kCaption).c_str());
 

@@ -50,7 +50,9 @@ DialogControls::~DialogControls() {
 }
 
 void DialogControls::CreateControls(HWND parent, HINSTANCE instance, int dpi) {
-  font_height_ = FitFontHeight(face_, dpi);
+  const DialogFont font = FitFont(face_, dpi);
+  font_height_ = PointsToPixels(font.points, dpi);
+  room_ = font.room;
   for (size_t i = 0; i < kControls.size(); ++i) {
     controls_[i] = CreateControl(static_cast<ControlIndex>(i), parent, instance, dpi);
   }
@@ -63,7 +65,8 @@ HWND DialogControls::CreateControl(ControlIndex row, HWND parent, HINSTANCE inst
   const HWND control = CreateWindowExW(
       kind.extended_style, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
       TwipsToPixels(entry.left, dpi), TwipsToPixels(entry.top, dpi),
-      TwipsToPixels(entry.width, dpi), TwipsToPixels(entry.height, dpi), parent,
+      // A wrapping label whose text runs on below its box is as tall as the room it takes.
+      TwipsToPixels(entry.width, dpi), LabelHeightLimit(entry, dpi, room_), parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row))), instance, nullptr);
   SendMessageW(control, WM_SETFONT,
                reinterpret_cast<WPARAM>(Font(entry.bold, entry.underline)), FALSE);

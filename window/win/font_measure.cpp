@@ -39,12 +39,13 @@ bool ButtonTextFits(HDC dc, HFONT font, const ControlEntry& button, int dpi) {
   return box.right - box.left <= TwipsToPixels(button.width, dpi) - frames;
 }
 
-bool AllTextsFit(HDC dc, const DialogFace& face, int height, int dpi) {
+bool AllTextsFit(HDC dc, const DialogFace& face, int height, int dpi, LabelRoom room) {
   for (const ControlEntry& control : kControls) {
     if (!IsLabel(control) && control.kind != ControlKind::kButton) continue;
     const HFONT font = face.Font(height, control.bold, control.underline);
-    const bool fits = IsLabel(control) ? TextFits(control, Measure(dc, font, control, dpi), dpi)
-                                       : ButtonTextFits(dc, font, control, dpi);
+    const bool fits = IsLabel(control)
+                          ? TextFits(control, Measure(dc, font, control, dpi), dpi, room)
+                          : ButtonTextFits(dc, font, control, dpi);
     DeleteObject(font);
     if (!fits) return false;
   }
@@ -82,21 +83,23 @@ int LettersWidth(HFONT font, const std::wstring& text) {
 
 }  // namespace
 
-int FitFontHeight(const DialogFace& face, int dpi) {
+DialogFont FitFont(const DialogFace& face, int dpi) {
   const HDC screen = GetDC(nullptr);
   // The sizes that come to the same pixel height, one after the other as the search steps
   // down, share one measurement.
   int measured = 0;
+  LabelRoom measured_room = LabelRoom::kBox;
   bool fits = false;
-  const double points = FitDialogPoints([&](double size) {
-    if (PointsToPixels(size, dpi) != measured) {
-      measured = PointsToPixels(size, dpi);
-      fits = AllTextsFit(screen, face, measured, dpi);
+  const DialogFont font = FitDialogFont([&](double points, LabelRoom room) {
+    if (PointsToPixels(points, dpi) != measured || room != measured_room) {
+      measured = PointsToPixels(points, dpi);
+      measured_room = room;
+      fits = AllTextsFit(screen, face, measured, dpi, room);
     }
     return fits;
   });
   ReleaseDC(nullptr, screen);
-  return PointsToPixels(points, dpi);
+  return font;
 }
 
 SIZE SizeToText(const DialogFace& face, int pixel_height, const ControlEntry& label) {

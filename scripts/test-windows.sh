@@ -6,7 +6,8 @@
 # under qemu-i386 (scripts/setup-wine32.sh, kept in <build root>/wine32 between runs). Everything
 # runs in English (LANG=C.UTF-8), whatever the caller's locale; then the driver's tests of the
 # window's texts and their fit run again in each language that the program carries, and in a
-# few locales that must fall back to a language's catalogue or to English. Ends with
+# few locales that must fall back to a language's catalogue or to English, and in a
+# pseudo-language 40 % longer than English, which no text may be cut off in. Ends with
 #   windows: N passed, N failed
 # KESTROVA_BUILD_ROOT moves the build folders (default: build/).
 set -uo pipefail
@@ -14,7 +15,7 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh windows || exit 1
 # Wine takes the user's language from the locale: English unless a test asks for another.
 unset LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES LC_NUMERIC LC_TIME LC_COLLATE LC_MONETARY LC_PAPER \
-  LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION
+  LC_NAME LC_ADDRESS LC_TELEPHONE LC_MEASUREMENT LC_IDENTIFICATION KESTROVA_CATALOGUES
 export LANG=C.UTF-8
 
 root=${KESTROVA_BUILD_ROOT:-build}
@@ -101,10 +102,11 @@ WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-wine.XXXXXX")
 unset DISPLAY WAYLAND_DISPLAY
 PATH=$PATH:/usr/lib/wine
 xvfb_pid=
+pseudo=
 cleanup() {
   wineserver -k 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$WINEPREFIX"
+  rm -rf "$WINEPREFIX" ${pseudo:+"$pseudo"}
 }
 trap cleanup EXIT
 echo "== making the Wine prefix $WINEPREFIX"
@@ -166,7 +168,7 @@ end_to_end() {  # end_to_end <what> [run-e2e.sh options...]
 }
 
 # The tests of the texts and their fit in each language; in the fallback locales, of the texts.
-in_language='InTheUsersLanguage.*:AtEveryScaling.*:MainWindow.EveryTextShowsWhole*'
+in_language='InTheUsersLanguage.*:AtEveryScaling.*:*EveryText.*'
 in_every_language() {  # in_every_language <what> [run-e2e.sh options...]
   local what=$1 locale
   shift
@@ -178,13 +180,33 @@ in_every_language() {  # in_every_language <what> [run-e2e.sh options...]
   done
 }
 
+# The same tests in a pseudo-language made from the template (tests/e2e/pseudo_language.py:
+# every text accented and 40 % longer), which a copy of the program carries as the catalogue of
+# en_US, a locale that po/ has none for; the driver reads it from the same folder.
+pseudo=$(mktemp -d "${TMPDIR:-/tmp}/kestrova-pseudo.XXXXXX")
+python3 tests/e2e/pseudo_language.py "$pseudo/en_US.mo" >/dev/null
+in_pseudo_language() {  # in_pseudo_language <what> <program> <name of its copy>
+  local copy=$pseudo/$3.exe
+  cp "$2" "$copy"
+  if [ -f "$pseudo/en_US.mo" ] &&
+     cmake/wine-run.sh "$win64/tests/wine/add_catalogue.exe" "$(winepath -w "$copy")" en_US \
+       "$(winepath -w "$pseudo/en_US.mo")"; then
+    LANG=en_US.UTF-8 KESTROVA_CATALOGUES=$pseudo end_to_end "$1 in a pseudo-language" \
+      --program "$copy" --gtest_filter="$in_language"
+  else
+    count 0 1 "$1 in a pseudo-language (no copy of the program with its catalogue)"
+  fi
+}
+
 echo "== end-to-end tests under Wine"
 end_to_end "end-to-end"
 in_every_language "end-to-end"
+in_pseudo_language "end-to-end" "$win64/window/win/kestrova.exe" kestrova-x86_64
 echo "== end-to-end tests of the 32-bit release, under i386 Wine in qemu-i386"
 if [ -n "$wine32" ]; then
   end_to_end "end-to-end (32-bit release)" --program "$release"
   in_every_language "end-to-end (32-bit release)" --program "$release"
+  in_pseudo_language "end-to-end (32-bit release)" "$release" kestrova-release
 else
   count 0 1 "end-to-end (32-bit release): no 32-bit Wine"
 fi

@@ -41,13 +41,6 @@ Size FitFontSize(Size start, Size floor, Size step, Fits fits) {
   return start < floor ? start : floor;
 }
 
-// The dialog's font size in points: the table's own when every label fits at it, else the
-// largest below it, a quarter point at a time down to 6 points. `fits(points)` measures.
-template <typename Fits>
-double FitDialogPoints(Fits fits) {
-  return FitFontSize(kFontPoints, kSmallestFontPoints, kFontStepPoints, fits);
-}
-
 // The dialog's font: its size in points, and how far its wrapping labels run.
 struct DialogFont {
   double points;

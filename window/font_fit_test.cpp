@@ -102,28 +102,6 @@ TEST(FitFontSize, StepsDownOnlyAsFarAsNeeded) {
   }
 }
 
-TEST(FitDialogPoints, FromTheTableSizeAQuarterPointAtATime) {
-  struct Case {
-    double largest_that_fits, chosen;
-  };
-  const Case cases[] = {
-      {9.0, kFontPoints},  // the table's size, never larger
-      {8.0, 8.0},
-      {7.3, 7.25},
-      {5.0, kSmallestFontPoints},  // nothing fits: the smallest, never measured
-  };
-  for (const Case& c : cases) {
-    std::vector<double> asked;
-    const double chosen = FitDialogPoints([&](double points) {
-      asked.push_back(points);
-      return points <= c.largest_that_fits;
-    });
-    EXPECT_EQ(chosen, c.chosen) << "fitting at " << c.largest_that_fits;
-    for (std::size_t i = 1; i < asked.size(); ++i) EXPECT_EQ(asked[i - 1] - asked[i], 0.25);
-    EXPECT_GT(asked.back(), kSmallestFontPoints);
-  }
-}
-
 TEST(FitDialogFont, ShrinksWithinTheBoxesToSevenPointsThenTakesTheRoomBelow) {
   struct Case {
     double largest_in_box, largest_below;  // the largest sizes that fit each room

@@ -28,9 +28,6 @@ namespace {
 // outlines explicitly (which changes nothing for a TrueType face) so that none of them is what
 // another test later asks for.
 constexpr BYTE kOwnFonts = OUT_TT_PRECIS;
-// DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE, which the headers for Windows Vista lack.
-constexpr DWORD kPerMonitorAware = static_cast<DWORD>(-3);
-
 // Wine's Tahoma in this prefix's Fonts folder, for the programs started from now on, and in this
 // driver's own font table; what it added goes again when the object does.
 class WineTahoma {
@@ -64,37 +61,6 @@ class WineTahoma {
  private:
   std::vector<std::wstring> copied_;
   std::vector<std::wstring> loaded_;
-};
-
-// The prefix's screen resolution, which programs read as they start; the old setting comes
-// back when the object goes.
-class ScreenDpi {
- public:
-  ScreenDpi() {
-    DWORD size = sizeof old_;
-    had_old_ = RegGetValueW(HKEY_CURRENT_USER, kKey, kValue, RRF_RT_REG_DWORD, nullptr, &old_,
-                            &size) == ERROR_SUCCESS;
-  }
-  ~ScreenDpi() {
-    if (had_old_) {
-      Set(old_);
-    } else {
-      RegDeleteKeyValueW(HKEY_CURRENT_USER, kKey, kValue);
-    }
-  }
-  ScreenDpi(const ScreenDpi&) = delete;
-  ScreenDpi& operator=(const ScreenDpi&) = delete;
-
-  static bool Set(DWORD dpi) {
-    return RegSetKeyValueW(HKEY_CURRENT_USER, kKey, kValue, REG_DWORD, &dpi, sizeof dpi) ==
-           ERROR_SUCCESS;
-  }
-
- private:
-  static constexpr wchar_t kKey[] = L"Control Panel\\Desktop";
-  static constexpr wchar_t kValue[] = L"LogPixels";
-  DWORD old_ = 0;
-  bool had_old_ = false;
 };
 
 // 32-bit pixels, top-down rows.
@@ -326,12 +292,7 @@ ScaledRun Start(int dpi) {
 class AtEveryScaling : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    // Window places in the program's own pixels, whatever this driver's resolution.
-    using SetContext = HANDLE(WINAPI*)(HANDLE);
-    if (const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
-            GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")))) {
-      set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kPerMonitorAware)));
-    }
+    SeeWindowsInTheirOwnPixels();
     // The pointer away from the window: the link's tooltip would show in the pictures.
     SetCursorPos(0, 0);
     face_ = new WineTahoma;

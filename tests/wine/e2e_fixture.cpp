@@ -14,6 +14,11 @@ namespace kestrova::e2e {
 namespace fs = std::filesystem;
 namespace {
 
+constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+constexpr wchar_t kLogPixels[] = L"LogPixels";
+// DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE, which the headers for Windows Vista lack.
+constexpr DWORD kPerMonitorAware = static_cast<DWORD>(-3);
+
 std::wstring& ProgramPath() {
   static std::wstring path;
   return path;
@@ -240,6 +245,33 @@ std::vector<std::string> WaitForLaunches(size_t count) {
   // A launch goes explorer.exe -> winebrowser -> xdg-open; one too many would come as late.
   WaitFor([&] { return Launches().size() > count; }, 1500);
   return Launches();
+}
+
+ScreenDpi::ScreenDpi() {
+  DWORD size = sizeof old_;
+  had_old_ = RegGetValueW(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, RRF_RT_REG_DWORD, nullptr,
+                          &old_, &size) == ERROR_SUCCESS;
+}
+
+ScreenDpi::~ScreenDpi() {
+  if (had_old_) {
+    Set(old_);
+  } else {
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopKey, kLogPixels);
+  }
+}
+
+bool ScreenDpi::Set(DWORD dpi) {
+  return RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, kLogPixels, REG_DWORD, &dpi,
+                         sizeof dpi) == ERROR_SUCCESS;
+}
+
+void SeeWindowsInTheirOwnPixels() {
+  using SetContext = HANDLE(WINAPI*)(HANDLE);
+  if (const auto set = reinterpret_cast<SetContext>(reinterpret_cast<void*>(
+          GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetThreadDpiAwarenessContext")))) {
+    set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(kPerMonitorAware)));
+  }
 }
 
 }  // namespace kestrova::e2e

@@ -123,6 +123,27 @@ class HostLink {
   bool made_ = false;
 };
 
+// The prefix's screen resolution, which programs read as they start (LogPixels); the old
+// setting comes back when the object goes.
+class ScreenDpi {
+ public:
+  ScreenDpi();
+  ~ScreenDpi();
+  ScreenDpi(const ScreenDpi&) = delete;
+  ScreenDpi& operator=(const ScreenDpi&) = delete;
+
+  // The resolution of the programs started from now on.
+  static bool Set(DWORD dpi);
+
+ private:
+  DWORD old_ = 0;
+  bool had_old_ = false;
+};
+
+// Makes this thread see other programs' windows in their own pixels, whatever the screen's
+// resolution: without it, Wine scales their places to this driver's 96 dots per inch.
+void SeeWindowsInTheirOwnPixels();
+
 // The lines that the stand-in xdg-open has written so far: one address a launch.
 std::vector<std::string> Launches();
 // Waits until there are `count` launches, then a little longer for one more, which ends the wait.

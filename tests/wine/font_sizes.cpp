@@ -1,6 +1,7 @@
 // Prints the dialog font's size that the Windows program chooses in each language whose
 // catalogue the build made, with Wine's own Tahoma (fonts-wine): the program's own fitting
-// (window/win/font_measure.cpp) over the texts of each catalogue in turn.
+// (window/win/font_measure.cpp) over the texts of each catalogue in turn. A "+" after a size:
+// the wrapping labels run on below their boxes, the texts being too long for them at 7 points.
 //     font_sizes.exe <catalogue folder> [dots per inch...]      (96 by default)
 // Run under Wine by tests/wine/font-sizes.sh.
 #include <windows.h>
@@ -81,8 +82,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::printf("%-10s", name.c_str());
     for (int dpi : dpis) {
-      const int pixels = kestrova::win::FitFontHeight(face, dpi);
-      std::printf("  %2d px (%5.2f pt)", pixels, pixels * 72.0 / dpi);
+      const kestrova::DialogFont font = kestrova::win::FitFont(face, dpi);
+      const int pixels = kestrova::PointsToPixels(font.points, dpi);
+      std::printf("  %2d px (%5.2f pt)%s", pixels, pixels * 72.0 / dpi,
+                  font.room == kestrova::LabelRoom::kBox ? "" : "+");
     }
     std::printf("\n");
   }

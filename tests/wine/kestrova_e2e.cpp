@@ -6,6 +6,7 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -108,23 +109,86 @@ void AddTwoWinks(const MessengerData& data) {
   data.AddFile(L"b.dat");
 }
 
-TEST(MainWindow, EnterDoesNotPressTheButtonButAltDDoes) {
+// The button's access key: the letter after the '&' of its text.
+WPARAM AccessKey() {
+  const std::string_view text = kControls[kButton].text;
+  return static_cast<WPARAM>(std::toupper(static_cast<unsigned char>(text[text.find('&') + 1])));
+}
+
+// Enter is no press of the button while the focus is in the text box, and the button has no
+// default frame there; with the focus on the button, Enter presses it, as Space does (and as
+// on Linux): the dialog keys make a focused push button the default.
+TEST(MainWindow, EnterPressesTheButtonOnlyWhenItHasTheFocus) {
   MessengerData data(kAbcNumber);
   AddTwoWinks(data);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
-  const HWND text_box = program.Control(kTextBox);
+  const HWND text_box = program.Control(kTextBox), button = program.Control(kButton);
+  const auto style = [&] { return GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK; };
+  EXPECT_EQ(style(), BS_PUSHBUTTON) << "the button has the default frame";
   Type(text_box, L"abc");
-
   PressKey(text_box, VK_RETURN);
   EXPECT_TRUE(NoBoxComes(program.window())) << "Enter in the text box pressed Delete Winks";
 
-  PressAltKey(text_box, 'D');
-  const HWND box = WaitForBox(program.window());
-  ASSERT_NE(box, nullptr) << "Alt+D did not press Delete Winks";
+  PressKey(text_box, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(program.window()) == button; }, 3000));
+  PressKey(button, VK_RETURN);
+  HWND box = WaitForBox(program.window());
+  ASSERT_NE(box, nullptr) << "Enter on the focused button did not press it";
   EXPECT_EQ(MessageText(box), Confirmation(1));
   EXPECT_TRUE(Answer(box, IDNO));
+
+  PressKey(button, VK_TAB);
+  ASSERT_TRUE(WaitFor([&] { return FocusOf(program.window()) == text_box; }, 3000));
+  EXPECT_EQ(style(), BS_PUSHBUTTON) << "the button keeps the default frame";
+  PressKey(text_box, VK_RETURN);
+  EXPECT_TRUE(NoBoxComes(program.window())) << "Enter in the text box pressed Delete Winks";
 }
+
+// A press from the keyboard: the control that has the focus when it comes, and the key.
+struct KeyPress {
+  const char* name;
+  ControlIndex focus;
+  bool alt;
+  WPARAM key;
+};
+
+void PrintTo(const KeyPress& press, std::ostream* out) { *out << press.name; }
+
+class PressedFromTheKeyboard : public ::testing::TestWithParam<KeyPress> {};
+
+// When the box that a press brings goes, the focus is on the button again, ready for the next.
+TEST_P(PressedFromTheKeyboard, TheFocusComesBackToTheButtonAfterTheBox) {
+  const KeyPress& press = GetParam();
+  MessengerData data(kAbcNumber);
+  AddTwoWinks(data);
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  const HWND text_box = program.Control(kTextBox), button = program.Control(kButton);
+  Type(text_box, L"abc");
+  if (press.focus == kButton) {
+    PressKey(text_box, VK_TAB);
+    ASSERT_TRUE(WaitFor([&] { return FocusOf(program.window()) == button; }, 3000));
+  }
+  const HWND focus = program.Control(press.focus);
+  if (press.alt) {
+    PressAltKey(focus, press.key);
+  } else {
+    PressKey(focus, press.key);
+  }
+  const HWND box = WaitForBox(program.window());
+  ASSERT_NE(box, nullptr) << "the key did not press Delete Winks";
+  EXPECT_TRUE(Answer(box, IDNO));
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(program.window()) == button; }, 3000))
+      << "the focus is on " << (FocusOf(program.window()) == text_box ? "the text box" : "neither");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKey, PressedFromTheKeyboard,
+    ::testing::Values(KeyPress{"Space", kButton, false, VK_SPACE},
+                      KeyPress{"AccessKeyFromTheTextBox", kTextBox, true, AccessKey()},
+                      KeyPress{"AccessKeyOnTheButton", kButton, true, AccessKey()}),
+    [](const ::testing::TestParamInfo<KeyPress>& info) { return std::string(info.param.name); });
 
 TEST(DeleteWinks, AnUnknownAccountIsReported) {
   MessengerData data(kAbcNumber);

@@ -137,15 +137,19 @@ std::vector<std::string> CutOff(const std::vector<HWND>& children, HWND window, 
   return cut;
 }
 
-TEST(MainWindow, EveryTextShowsWholeInTheLargestFontThatAllows) {
+// At each resolution the program is started at (100, 125 and 150 % scaling).
+class EveryText : public ::testing::TestWithParam<int> {};
+
+TEST_P(EveryText, ShowsWholeInTheLargestFontThatAllows) {
+  const int dpi = GetParam();
+  SeeWindowsInTheirOwnPixels();
+  const ScreenDpi resolution;
+  ASSERT_TRUE(ScreenDpi::Set(static_cast<DWORD>(dpi)));
   RunningProgram program;
   const HWND window = program.window();
   ASSERT_NE(window, nullptr);
   const std::vector<HWND> children = Children(window);
   ASSERT_EQ(children.size(), kControls.size());
-  const HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
   const int table_height = static_cast<int>(std::lround(kFontPoints * dpi / 72));
 
   const int height = FontHeightOfOneLineLabels(children, window, table_height);
@@ -157,6 +161,11 @@ TEST(MainWindow, EveryTextShowsWholeInTheLargestFontThatAllows) {
         << "the font was made smaller than it had to be";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(AtResolution, EveryText, ::testing::Values(96, 120, 144),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::to_string(info.param) + "dpi";
+                         });
 
 }  // namespace
 }  // namespace kestrova::e2e

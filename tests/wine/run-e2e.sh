@@ -3,7 +3,8 @@
 # $WINEPREFIX (made by scripts/test-windows.sh). A stand-in xdg-open, first on PATH, records
 # each address that the program's browser launch reaches (explorer.exe -> winebrowser ->
 # xdg-open) instead of opening a browser. The driver reads the program's catalogues from the
-# build folder, to know its texts in the language that LANG asks for.
+# build folder, or from the folder KESTROVA_CATALOGUES names (a copy of the program given
+# another catalogue), to know its texts in the language that LANG asks for.
 #     tests/wine/run-e2e.sh <build folder> [--program <kestrova.exe>] [gtest options...]
 # The driver comes from the build folder, and so does the program unless --program names
 # another one: the 32-bit release, driven by the x86_64 driver through the shared wineserver.
@@ -30,7 +31,7 @@ printf '%s\n' "\$*" >>"$KESTROVA_LAUNCH_LOG"
 SCRIPT
 chmod +x "$stage/bin/xdg-open"
 export PATH="$stage/bin:$PATH"
-export KESTROVA_CATALOGUES="$build/window/win/catalogues"
+export KESTROVA_CATALOGUES="${KESTROVA_CATALOGUES:-$build/window/win/catalogues}"
 
 "$(dirname "$0")/../../cmake/wine-run.sh" "$build/tests/wine/kestrova_e2e.exe" \
   "$(winepath -w "$program")" "$@"

@@ -34,48 +34,6 @@ Kind KindOf(const ControlEntry& entry) {
   return {L"STATIC", wrapping | SS_NOPREFIX | notify, 0};
 }
 
-// The pixel size of `text` on one line in the control's font.
-SIZE TextSize(HWND control, const std::wstring& text) {
-  SIZE size = {};
-  const HDC dc = GetDC(control);
-  const HGDIOBJ old_font =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old_font);
-  ReleaseDC(control, dc);
-  return size;
-}
-
-// How far from its start the letters of `text`, drawn in `font`, reach: its extent, or less where
-// the last letter's ink stops short of that. GDI underlines the whole extent, and Wine's Tahoma
-// draws its bitmap sizes short of it, by up to a character's width.
-int LettersWidth(HFONT font, const std::wstring& text) {
-  const int length = static_cast<int>(text.size());
-  const HDC screen = GetDC(nullptr);
-  const HDC dc = CreateCompatibleDC(screen);
-  const HGDIOBJ old_font = SelectObject(dc, font);
-  SIZE extent = {};
-  GetTextExtentPoint32W(dc, text.c_str(), length, &extent);
-  const HBITMAP bitmap = CreateCompatibleBitmap(screen, extent.cx, extent.cy);
-  const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
-  PatBlt(dc, 0, 0, extent.cx, extent.cy, WHITENESS);
-  TextOutW(dc, 0, 0, text.c_str(), length);  // black on white
-  const auto blank = [&](int x) {
-    for (int y = 0; y < extent.cy; ++y) {
-      if (GetPixel(dc, x, y) != RGB(255, 255, 255)) return false;
-    }
-    return true;
-  };
-  int width = extent.cx;
-  while (width > 0 && blank(width - 1)) --width;
-  SelectObject(dc, old_bitmap);
-  DeleteObject(bitmap);
-  SelectObject(dc, old_font);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
-  return width;
-}
-
 }  // namespace
 
 int ScreenDpi() {
@@ -92,7 +50,9 @@ DialogControls::~DialogControls() {
 }
 
 void DialogControls::CreateControls(HWND parent, HINSTANCE instance, int dpi) {
-  font_height_ = FitFontHeight(face_, dpi);
+  const DialogFont font = FitFont(face_, dpi);
+  font_height_ = PointsToPixels(font.points, dpi);
+  room_ = font.room;
   for (size_t i = 0; i < kControls.size(); ++i) {
     controls_[i] = CreateControl(static_cast<ControlIndex>(i), parent, instance, dpi);
   }
@@ -105,7 +65,8 @@ HWND DialogControls::CreateControl(ControlIndex row, HWND parent, HINSTANCE inst
   const HWND control = CreateWindowExW(
       kind.extended_style, kind.window_class, text.c_str(), WS_CHILD | WS_VISIBLE | kind.style,
       TwipsToPixels(entry.left, dpi), TwipsToPixels(entry.top, dpi),
-      TwipsToPixels(entry.width, dpi), TwipsToPixels(entry.height, dpi), parent,
+      // A wrapping label whose text runs on below its box is as tall as the room it takes.
+      TwipsToPixels(entry.width, dpi), LabelHeightLimit(entry, dpi, room_), parent,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(row))), instance, nullptr);
   SendMessageW(control, WM_SETFONT,
                reinterpret_cast<WPARAM>(Font(entry.bold, entry.underline)), FALSE);
@@ -113,10 +74,7 @@ HWND DialogControls::CreateControl(ControlIndex row, HWND parent, HINSTANCE inst
     SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // 0: as long as the system allows
   }
   if (entry.auto_size) {
-    SIZE size = TextSize(control, text);
-    // The static control clips its text, underline and all, to its box: an underlined label
-    // ends with its letters.
-    if (entry.underline) size.cx = LettersWidth(Font(entry.bold, false), text);
+    const SIZE size = SizeToText(face_, font_height_, entry);
     SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }

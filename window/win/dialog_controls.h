@@ -26,7 +26,7 @@ class DialogControls {
 
   // Creates every control of the table inside `parent`, in tab order, scaled to `dpi`, in the
   // table's font at the largest size up to its own at which no label's or button's text is
-  // cut off.
+  // cut off (FitFont), the wrapping labels taller where it needs the room below them.
   void CreateControls(HWND parent, HINSTANCE instance, int dpi);
 
   // The child window of a row of the table.
@@ -47,6 +47,7 @@ class DialogControls {
   std::array<HWND, kControls.size()> controls_{};
   std::array<HFONT, 4> fonts_{};  // by bold * 2 + underline
   int font_height_ = 0;           // pixels
+  LabelRoom room_ = LabelRoom::kBox;
 };
 
 }  // namespace kestrova::win

@@ -1,5 +1,5 @@
 // Laying the labels' texts out as the static control does, for the shared fitting rule, and the
-// button's as the push button does.
+// button's as the push button does; the extent of the labels sized to their text.
 #include "window/win/font_measure.h"
 
 #include <string>
@@ -39,35 +39,85 @@ bool ButtonTextFits(HDC dc, HFONT font, const ControlEntry& button, int dpi) {
   return box.right - box.left <= TwipsToPixels(button.width, dpi) - frames;
 }
 
-bool AllTextsFit(HDC dc, const DialogFace& face, int height, int dpi) {
+bool AllTextsFit(HDC dc, const DialogFace& face, int height, int dpi, LabelRoom room) {
   for (const ControlEntry& control : kControls) {
     if (!IsLabel(control) && control.kind != ControlKind::kButton) continue;
     const HFONT font = face.Font(height, control.bold, control.underline);
-    const bool fits = IsLabel(control) ? TextFits(control, Measure(dc, font, control, dpi), dpi)
-                                       : ButtonTextFits(dc, font, control, dpi);
+    const bool fits = IsLabel(control)
+                          ? TextFits(control, Measure(dc, font, control, dpi), dpi, room)
+                          : ButtonTextFits(dc, font, control, dpi);
     DeleteObject(font);
     if (!fits) return false;
   }
   return true;
 }
 
+// How far from its start the letters of `text`, drawn in `font`, reach: its extent, or less
+// where the last letter's ink stops short of that.
+int LettersWidth(HFONT font, const std::wstring& text) {
+  const int length = static_cast<int>(text.size());
+  const HDC screen = GetDC(nullptr);
+  const HDC dc = CreateCompatibleDC(screen);
+  const HGDIOBJ old_font = SelectObject(dc, font);
+  SIZE extent = {};
+  GetTextExtentPoint32W(dc, text.c_str(), length, &extent);
+  const HBITMAP bitmap = CreateCompatibleBitmap(screen, extent.cx, extent.cy);
+  const HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+  PatBlt(dc, 0, 0, extent.cx, extent.cy, WHITENESS);
+  TextOutW(dc, 0, 0, text.c_str(), length);  // black on white
+  const auto blank = [&](int x) {
+    for (int y = 0; y < extent.cy; ++y) {
+      if (GetPixel(dc, x, y) != RGB(255, 255, 255)) return false;
+    }
+    return true;
+  };
+  int width = extent.cx;
+  while (width > 0 && blank(width - 1)) --width;
+  SelectObject(dc, old_bitmap);
+  DeleteObject(bitmap);
+  SelectObject(dc, old_font);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+  return width;
+}
+
 }  // namespace
 
-int FitFontHeight(const DialogFace& face, int dpi) {
+DialogFont FitFont(const DialogFace& face, int dpi) {
   const HDC screen = GetDC(nullptr);
   // The sizes that come to the same pixel height, one after the other as the search steps
   // down, share one measurement.
   int measured = 0;
+  LabelRoom measured_room = LabelRoom::kBox;
   bool fits = false;
-  const double points = FitDialogPoints([&](double size) {
-    if (PointsToPixels(size, dpi) != measured) {
-      measured = PointsToPixels(size, dpi);
-      fits = AllTextsFit(screen, face, measured, dpi);
+  const DialogFont font = FitDialogFont([&](double points, LabelRoom room) {
+    if (PointsToPixels(points, dpi) != measured || room != measured_room) {
+      measured = PointsToPixels(points, dpi);
+      measured_room = room;
+      fits = AllTextsFit(screen, face, measured, dpi, room);
     }
     return fits;
   });
   ReleaseDC(nullptr, screen);
-  return PointsToPixels(points, dpi);
+  return font;
+}
+
+SIZE SizeToText(const DialogFace& face, int pixel_height, const ControlEntry& label) {
+  const std::wstring text = Widen(ShownText(label));
+  const HFONT font = face.Font(pixel_height, label.bold, label.underline);
+  const HDC screen = GetDC(nullptr);
+  const HGDIOBJ old_font = SelectObject(screen, font);
+  SIZE size = {};
+  GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, old_font);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(font);
+  if (label.underline) {
+    const HFONT letters = face.Font(pixel_height, label.bold, false);
+    size.cx = LettersWidth(letters, text);
+    DeleteObject(letters);
+  }
+  return size;
 }
 
 }  // namespace kestrova::win

@@ -214,9 +214,10 @@ TEST_F(InEveryScheme, EveryTextReads) {
   }
 }
 
-// Loads scheme_refresh.dll into the program, which takes up the scheme now in the registry,
-// through the loader beside this driver of the program's kind (64 or 32 bits).
-bool RefreshScheme(const RunningProgram& program) {
+// Hooks scheme_refresh.dll into the program, which takes up the scheme now in the registry,
+// through the loader beside this driver of the program's kind (64 or 32 bits); gives the
+// loader's exit code, 0 when the program took the scheme up.
+DWORD RefreshScheme(const RunningProgram& program) {
   wchar_t driver[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, driver, MAX_PATH);
   const std::filesystem::path folder = std::filesystem::path(driver).parent_path();
@@ -225,21 +226,22 @@ bool RefreshScheme(const RunningProgram& program) {
   const std::wstring bits = emulated ? L"32" : L"";
   const std::wstring loader = (folder / (L"load_into" + bits + L".exe")).wstring();
   const std::wstring dll = (folder / (L"scheme_refresh" + bits + L".dll")).wstring();
-  std::wstring command = L"\"" + loader + L"\" " + std::to_wstring(program.id()) + L" \"" + dll +
-                         L"\"";
+  const DWORD thread = GetWindowThreadProcessId(program.window(), nullptr);
+  std::wstring command =
+      L"\"" + loader + L"\" " + std::to_wstring(thread) + L" \"" + dll + L"\"";
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION loading = {};
   if (!CreateProcessW(loader.c_str(), command.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       nullptr, &startup, &loading)) {
-    return false;
+    return GetLastError();
   }
   DWORD code = 1;
   WaitForSingleObject(loading.hProcess, 60000);
   GetExitCodeProcess(loading.hProcess, &code);
   CloseHandle(loading.hThread);
   CloseHandle(loading.hProcess);
-  return code == 0;
+  return code;
 }
 
 TEST_F(InEveryScheme, ASchemeChangedWhileTheWindowIsOpenShowsAtOnce) {
@@ -249,7 +251,7 @@ TEST_F(InEveryScheme, ASchemeChangedWhileTheWindowIsOpenShowsAtOnce) {
   const Colours colours = SchemeFile("dark");
   ASSERT_FALSE(colours.empty());
   const SchemeInPrefix scheme(colours);
-  ASSERT_TRUE(RefreshScheme(program)) << "the new scheme could not be given to the program";
+  ASSERT_EQ(RefreshScheme(program), 0u) << "the new scheme could not be given to the program";
   CheckReadable(program, "dark, changed while open", Registered(L"ButtonFace"),
                 Registered(L"ButtonText"));
 }

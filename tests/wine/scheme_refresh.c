@@ -1,4 +1,4 @@
-/* Loaded into a running program by the end-to-end driver (load_into.c): gives the program the
+/* Hooked into a running program by the end-to-end driver (load_into.c): gives the program the
    colour scheme that the driver has written to HKCU\Control Panel\Colors, as a change of
    scheme on Windows does. Wine 8 keeps each process's system colours from its first look at
    them, so a scheme set from another process never reaches a program already running; from
@@ -19,13 +19,15 @@ static const wchar_t* const kNames[] = {
     L"GradientInactiveTitle", L"MenuHilight", L"MenuBar"};
 #define kCount ((int)(sizeof kNames / sizeof kNames[0]))
 
-static DWORD WINAPI Refresh(void* unused) {
-  (void)unused;
+/* Set once the program has taken the scheme up; the loader waits for it. */
+static const wchar_t kDoneEvent[] = L"KestrovaSchemeRefreshed";
+
+static void Refresh(void) {
   int elements[kCount];
   COLORREF colours[kCount];
   int count = 0;
   HKEY key;
-  if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Colors", 0, KEY_READ, &key)) return 1;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, L"Control Panel\\Colors", 0, KEY_READ, &key)) return;
   for (int i = 0; i < kCount; ++i) {
     wchar_t value[32];
     DWORD size = sizeof value - sizeof value[0];
@@ -40,17 +42,19 @@ static DWORD WINAPI Refresh(void* unused) {
     colours[count++] = RGB(red, green, blue);
   }
   RegCloseKey(key);
-  return SetSysColors(count, elements, colours) ? 0 : 1;
+  if (SetSysColors(count, elements, colours)) {
+    HANDLE done = OpenEventW(EVENT_MODIFY_STATE, FALSE, kDoneEvent);
+    if (done) {
+      SetEvent(done);
+      CloseHandle(done);
+    }
+  }
 }
 
-BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, void* reserved) {
-  (void)module;
-  (void)reserved;
-  /* Not under the loader's lock: the windows that the change is sent to answer on their own
-     thread, which may need it. */
-  if (reason == DLL_PROCESS_ATTACH) {
-    HANDLE thread = CreateThread(NULL, 0, Refresh, NULL, 0, NULL);
-    if (thread) CloseHandle(thread);
-  }
-  return TRUE;
+/* A WH_GETMESSAGE hook, which the system calls on the program's own window thread as that
+   thread takes a message: the loader posts it one. */
+__declspec(dllexport) LRESULT CALLBACK GetMessageHook(int code, WPARAM wparam, LPARAM lparam) {
+  static LONG done = 0;
+  if (code >= 0 && !InterlockedExchange(&done, 1)) Refresh();
+  return CallNextHookEx(NULL, code, wparam, lparam);
 }

@@ -72,11 +72,36 @@ Colours SchemeFile(const std::string& name) {
   return colours;
 }
 
+// Where Wine keeps the colours that a program set with SetSysColors, for the rest of the
+// session: they win over Control Panel\Colors for every program started later.
+constexpr wchar_t kSetColoursKey[] =
+    L"Software\\Wine\\Temporary System Parameters\\Control Panel\\Colors";
+
+// The text values of a key of HKEY_CURRENT_USER, by name.
+std::map<std::wstring, std::wstring> ValuesOf(const wchar_t* path) {
+  std::map<std::wstring, std::wstring> values;
+  HKEY key = nullptr;
+  if (RegOpenKeyExW(HKEY_CURRENT_USER, path, 0, KEY_READ, &key) != ERROR_SUCCESS) return values;
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256], data[256];
+    DWORD name_size = 256, data_size = sizeof data - sizeof data[0], type = 0;
+    if (RegEnumValueW(key, i, name, &name_size, nullptr, &type,
+                      reinterpret_cast<BYTE*>(data), &data_size) != ERROR_SUCCESS) {
+      break;
+    }
+    data[data_size / sizeof data[0]] = 0;
+    if (type == REG_SZ) values[name] = data;
+  }
+  RegCloseKey(key);
+  return values;
+}
+
 // A scheme written to the prefix's HKCU\Control Panel\Colors, where programs read it as they
-// start; the old values come back when the object goes.
+// start; the old values come back when the object goes, and the colours a program set while it
+// was there go.
 class SchemeInPrefix {
  public:
-  explicit SchemeInPrefix(const Colours& colours) {
+  explicit SchemeInPrefix(const Colours& colours) : set_colours_(ValuesOf(kSetColoursKey)) {
     for (const auto& [name, rgb] : colours) {
       old_.emplace_back(name, ReadValue(name));
       WriteValue(name, std::to_wstring(rgb.red) + L" " + std::to_wstring(rgb.green) + L" " +
@@ -84,6 +109,16 @@ class SchemeInPrefix {
     }
   }
   ~SchemeInPrefix() {
+    for (const auto& [name, value] : ValuesOf(kSetColoursKey)) {
+      const auto old = set_colours_.find(name);
+      if (old == set_colours_.end()) {
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kSetColoursKey, name.c_str());
+      } else if (old->second != value) {
+        RegSetKeyValueW(HKEY_CURRENT_USER, kSetColoursKey, name.c_str(), REG_SZ,
+                        old->second.c_str(),
+                        static_cast<DWORD>((old->second.size() + 1) * sizeof(wchar_t)));
+      }
+    }
     for (const auto& [name, value] : old_) {
       if (value) {
         WriteValue(name, *value);
@@ -96,6 +131,7 @@ class SchemeInPrefix {
   SchemeInPrefix& operator=(const SchemeInPrefix&) = delete;
 
  private:
+  const std::map<std::wstring, std::wstring> set_colours_;
   std::vector<std::pair<std::wstring, std::optional<std::wstring>>> old_;
 };
 

@@ -8,14 +8,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "tests/wine/e2e_fixture.h"
+#include "tests/wine/screen_pixels.h"
 #include "tests/wine/shown_language.h"
 #include "tests/wine/window_probe.h"
 #include "window/dialog_layout.h"
@@ -63,17 +61,6 @@ class WineTahoma {
   std::vector<std::wstring> loaded_;
 };
 
-// 32-bit pixels, top-down rows.
-struct Picture {
-  int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x] & 0xFFFFFF; }
-};
-
-uint32_t AsPixel(COLORREF colour) {  // COLORREF is 0x00BBGGRR, a DIB pixel 0x00RRGGBB
-  return (colour & 0xFF) << 16 | (colour & 0xFF00) | (colour >> 16 & 0xFF);
-}
-
 // How far a pixel is from the background, 0 to 765.
 int InkOf(uint32_t pixel, uint32_t background) {
   int ink = 0;
@@ -82,53 +69,6 @@ int InkOf(uint32_t pixel, uint32_t background) {
                     static_cast<int>(background >> shift & 0xFF));
   }
   return ink;
-}
-
-// The pixels of `area` of the screen as the X server shows them: a screenshot that ImageMagick's
-// import takes on the host, written as raw RGB. Empty when it cannot be taken.
-Picture ScreenArea(const RECT& area) {
-  Picture picture;
-  wchar_t folder[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, folder);
-  const std::wstring file = std::wstring(folder) + L"kestrova-screen.rgb";
-  const int width = area.right - area.left, height = area.bottom - area.top;
-  const std::string geometry = std::to_string(width) + "x" + std::to_string(height) + "+" +
-                               std::to_string(area.left) + "+" + std::to_string(area.top);
-  if (!RunOnHost({"import", "-silent", "-window", "root", "-crop", geometry, "-depth", "8",
-                  "rgb:" + HostPath(file)})) {
-    return picture;
-  }
-  std::ifstream in(std::filesystem::path(file), std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  in.close();
-  DeleteFileW(file.c_str());
-  if (bytes.size() != static_cast<size_t>(width) * height * 3) return picture;
-  picture = {width, height, std::vector<uint32_t>(bytes.size() / 3)};
-  const auto byte = [&](size_t at) { return uint32_t{static_cast<uint8_t>(bytes[at])}; };
-  for (size_t i = 0; i < picture.pixels.size(); ++i) {
-    picture.pixels[i] = byte(3 * i) << 16 | byte(3 * i + 1) << 8 | byte(3 * i + 2);
-  }
-  return picture;
-}
-
-// The window's client area once the program has painted it: its background at the corner,
-// where no control is, and the same picture twice running.
-Picture Painted(HWND window) {
-  RECT client = {};
-  GetClientRect(window, &client);
-  POINT origin = {0, 0};
-  ClientToScreen(window, &origin);
-  const RECT area = {origin.x, origin.y, origin.x + client.right, origin.y + client.bottom};
-  const uint32_t background = AsPixel(GetSysColor(COLOR_BTNFACE));
-  Picture last;
-  for (int shot = 0; shot < 50; ++shot) {
-    Picture next = ScreenArea(area);
-    if (!next.pixels.empty() && next.At(0, 0) == background && next.pixels == last.pixels) {
-      return next;
-    }
-    last = std::move(next);
-  }
-  return {};
 }
 
 // The dialog face at `height` pixels, regular or bold.
@@ -285,7 +225,7 @@ ScaledRun Start(int dpi) {
       run.font_height = height;
     }
   }
-  run.picture = Painted(program.window());
+  run.picture = Painted(program.window(), AsPixel(GetSysColor(COLOR_BTNFACE)));
   return run;
 }
 

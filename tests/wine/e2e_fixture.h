@@ -26,6 +26,9 @@ class RunningProgram {
 
   // Null until the window is visible with its controls.
   HWND window() const { return window_; }
+  // The process, for what only another process can do to it.
+  HANDLE process() const { return process_.hProcess; }
+  DWORD id() const { return process_.dwProcessId; }
   // The control in the given place of the table (its tab order), or null.
   HWND Control(size_t tab_index) const;
   // Waits for the process to end and gives its exit code, or -1 when it goes on running.

@@ -32,6 +32,7 @@ SCRIPT
 chmod +x "$stage/bin/xdg-open"
 export PATH="$stage/bin:$PATH"
 export KESTROVA_CATALOGUES="${KESTROVA_CATALOGUES:-$build/window/win/catalogues}"
+export KESTROVA_SCHEMES="$(cd "$(dirname "$0")" && pwd)/schemes"
 
 "$(dirname "$0")/../../cmake/wine-run.sh" "$build/tests/wine/kestrova_e2e.exe" \
   "$(winepath -w "$program")" "$@"

@@ -4,12 +4,14 @@
 # (which it makes on the host when missing).
 #     tests/wine/screenshot.sh <kestrova.exe> <output.png> [dots per inch, 96 by default]
 #                              [locale, C.UTF-8 by default: pt_BR.UTF-8, de_DE.UTF-8, ...]
+#                              [colour scheme: a .reg file such as tests/wine/schemes/dark.reg]
 # Needs Debian's xvfb, x11-utils and imagemagick besides Wine.
 set -euo pipefail
 program=$(realpath "$1")
 output=$2
 dpi=${3:-96}
 locale=${4:-C.UTF-8}
+scheme=${5:+$(realpath "$5")}
 [ "$locale" = C.UTF-8 ] || "$(dirname "$0")/make-locales.sh" "$locale"
 # Wine takes the program's language from the locale.
 unset LANGUAGE LC_ALL LC_CTYPE LC_MESSAGES
@@ -41,6 +43,8 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 # The screen's resolution, which Wine's programs read from here as they start.
 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null
+# The system colours, which Wine's programs read from the registry as they start.
+[ -z "$scheme" ] || wine regedit "$(winepath -w "$scheme")" >/dev/null 2>&1
 
 wine "$program" >/dev/null 2>&1 &
 for _ in $(seq 100); do

@@ -10,8 +10,8 @@
 #include "window/dialog_layout.h"
 #include "window/gtk/dialog_css.h"
 #include "window/gtk/font_measure.h"
-#include "window/gtk/readable_colour.h"
 #include "window/gtk/wine_fonts.h"
+#include "window/readable_colour.h"
 
 namespace kestrova::gtk {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/wide_text_win.h"
+#include "window/win/accessible_objects.h"
 #include "window/win/resource_ids.h"
 
 namespace kestrova::win {
@@ -49,7 +50,9 @@ bool MainWindow::Show(HINSTANCE instance, int show) {
                             top, width, height, nullptr, nullptr, instance, this);
   if (!window_) return false;
   boxes_.SetOwner(window_);
+  colours_ = ColoursOn(CurrentScheme());
   dialog_.CreateControls(window_, instance, dpi_);
+  ServeAccessibleObjects(dialog_);
   last_focus_ = dialog_.Control(kTextBox);
 
   form_.Form_Load(window_);
@@ -90,6 +93,10 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_CTLCOLORSTATIC:
       return OnColour(reinterpret_cast<HDC>(wparam), reinterpret_cast<HWND>(lparam));
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:  // high contrast mode turned on or off
+      Recolour();
+      break;
     case WM_ACTIVATE:
       // A plain window forgets its focused control while a message box is up; keep it.
       if (LOWORD(wparam) == WA_INACTIVE) {
@@ -128,12 +135,16 @@ void MainWindow::OnCommand(int id, int code) {
 LRESULT MainWindow::OnColour(HDC dc, HWND control) {
   const std::optional<ControlIndex> row =
       IsChild(window_, control) ? DialogControls::RowOfId(GetDlgCtrlID(control)) : std::nullopt;
-  if (row && kControls[*row].colour) {
-    const Rgb colour = *kControls[*row].colour;
-    SetTextColor(dc, RGB(colour.red, colour.green, colour.blue));
-  }
+  // Never the device context's own black, which a dark scheme's face would swallow.
+  const Rgb colour = row ? colours_[*row] : CurrentScheme().text;
+  SetTextColor(dc, RGB(colour.red, colour.green, colour.blue));
   SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
   return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void MainWindow::Recolour() {
+  colours_ = ColoursOn(CurrentScheme());
+  RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::Close() {

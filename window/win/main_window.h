@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "window/form1.h"
+#include "window/win/dialog_colours.h"
 #include "window/win/dialog_controls.h"
 #include "window/win/message_boxes.h"
 
@@ -30,6 +31,7 @@ class MainWindow {
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void OnCommand(int id, int code);
   LRESULT OnColour(HDC dc, HWND control);
+  void Recolour();
   void Close();
 
   Form1& form_;
@@ -38,6 +40,7 @@ class MainWindow {
   HWND window_ = nullptr;
   DialogControls dialog_;
   HWND last_focus_ = nullptr;
+  LabelColours colours_{};
 };
 
 }  // namespace kestrova::win

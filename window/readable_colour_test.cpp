@@ -1,8 +1,8 @@
-#include "window/gtk/readable_colour.h"
+#include "window/readable_colour.h"
 
 #include <gtest/gtest.h>
 
-namespace kestrova::gtk {
+namespace kestrova {
 namespace {
 
 constexpr Rgb kWhite{255, 255, 255};
@@ -35,6 +35,23 @@ TEST(ReadableColour, TakesTheThemesColourWhereTheDialogsDoesNotRead) {
   EXPECT_TRUE(Same(ReadableColour(kRed, kThemeRed, kLightWindow), kThemeRed));
 }
 
+TEST(ReadableColour, ABoldTextNeedsLess) {
+  // Windows' default faces: 7 and 10, XP, and Wine's.
+  for (const Rgb face : {Rgb{0xf0, 0xf0, 0xf0}, Rgb{0xec, 0xe9, 0xd8}, Rgb{0xf5, 0xf5, 0xf5}}) {
+    ASSERT_LT(ContrastRatio(kRed, face), kReadableContrast);
+    EXPECT_TRUE(Same(ReadableColour(kRed, kBlack, face, kReadableBoldContrast), kRed));
+    EXPECT_TRUE(Same(ReadableColour(kRed, kBlack, face), kBlack));
+  }
+  // Windows' classic grey: 2.6:1 is too little even for bold.
+  EXPECT_TRUE(Same(ReadableColour(kRed, kBlack, Rgb{0xd4, 0xd0, 0xc8}, kReadableBoldContrast),
+                   kBlack));
+  // Adjusted, it stops at the bold's contrast, short of the plain text's.
+  const Rgb dark_face{0x3c, 0x3c, 0x3c};
+  const Rgb red = ReadableColour(kRed, std::nullopt, dark_face, kReadableBoldContrast);
+  EXPECT_GE(ContrastRatio(red, dark_face), kReadableBoldContrast);
+  EXPECT_LT(ContrastRatio(red, dark_face), kReadableContrast);
+}
+
 TEST(ReadableColour, LightensOrDarkensUntilItReads) {
   const struct {
     Rgb own;
@@ -65,4 +82,4 @@ TEST(ReadableColour, LightensOrDarkensUntilItReads) {
 }
 
 }  // namespace
-}  // namespace kestrova::gtk
+}  // namespace kestrova

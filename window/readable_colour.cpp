@@ -1,10 +1,10 @@
 // Choosing text colours by their contrast with the background.
-#include "window/gtk/readable_colour.h"
+#include "window/readable_colour.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace kestrova::gtk {
+namespace kestrova {
 namespace {
 
 double Linear(std::uint8_t channel) {
@@ -14,10 +14,6 @@ double Linear(std::uint8_t channel) {
 
 double Luminance(Rgb rgb) {
   return 0.2126 * Linear(rgb.red) + 0.7152 * Linear(rgb.green) + 0.0722 * Linear(rgb.blue);
-}
-
-bool Readable(Rgb text, Rgb background) {
-  return ContrastRatio(text, background) >= kReadableContrast;
 }
 
 std::uint8_t Mix(std::uint8_t from, std::uint8_t to, int step, int steps) {
@@ -32,12 +28,13 @@ double ContrastRatio(Rgb first, Rgb second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Rgb ReadableColour(Rgb own, std::optional<Rgb> theme, Rgb background) {
-  if (Readable(own, background)) return own;
-  if (theme && Readable(*theme, background)) return *theme;
+Rgb ReadableColour(Rgb own, std::optional<Rgb> theme, Rgb background, double needed) {
+  const auto readable = [&](Rgb text) { return ContrastRatio(text, background) >= needed; };
+  if (readable(own)) return own;
+  if (theme && readable(*theme)) return *theme;
   const Rgb start = theme.value_or(own);
   // Black or white is always readable on one side: every background reaches 4.5:1 against
-  // at least one of them.
+  // at least one of them, and no text is asked for more.
   constexpr Rgb kWhite{255, 255, 255};
   const Rgb end =
       ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
@@ -46,9 +43,9 @@ Rgb ReadableColour(Rgb own, std::optional<Rgb> theme, Rgb background) {
     const Rgb mixed{Mix(start.red, end.red, step, kSteps),
                     Mix(start.green, end.green, step, kSteps),
                     Mix(start.blue, end.blue, step, kSteps)};
-    if (Readable(mixed, background)) return mixed;
+    if (readable(mixed)) return mixed;
   }
   return end;
 }
 
-}  // namespace kestrova::gtk
+}  // namespace kestrova

@@ -13,7 +13,10 @@ SEARCHED = "Wine prefixes searched:"
 MORE = "and %d more"
 
 
-def confirmation(shown, translate=lambda english: english):
+def confirmation(shown, translate=lambda english: english,
+                 translate_plural=lambda singular, plural, number: plural):
     """The question before a delete, with the count as the program shows it; in another
-    language with `translate`, which gives a text's translation."""
-    return translate(COUNT).replace("%d", str(shown)) + "\n" + translate(QUESTION)
+    language with `translate`, which gives a text's translation, and `translate_plural`, which
+    gives the form of a text with a number (a gettext catalogue's ngettext)."""
+    return (translate_plural(COUNT, COUNT, shown).replace("%d", str(shown)) + "\n"
+            + translate(QUESTION))

@@ -789,12 +789,14 @@ class KestrovaTestCase(unittest.TestCase):
         app.press_delete()
         return app.read_box()
 
-    def confirmation(self, shown, sign_in_name, prefix=None, translate=lambda english: english):
+    def confirmation(self, shown, sign_in_name, prefix=None, words=None):
         """The confirmation of a press that acts on the account of `sign_in_name` in this
         test's prefix (or `prefix`): the question, then the real Winks folder it deletes in. In
-        another language with `translate`, which gives a text's translation."""
+        another language with `words`, its catalogue (gettext's translations)."""
         account = os.path.realpath((prefix or self.prefix).account_folder(sign_in_name))
-        return f"{confirmation(shown, translate)}\n\n{account}/Winks3/"
+        question = (confirmation(shown, words.gettext, words.ngettext) if words
+                    else confirmation(shown))
+        return f"{question}\n\n{account}/Winks3/"
 
     def not_found(self, prefix=None, translate=lambda english: english):
         """The not-found box's text after a search of this test's prefix (or `prefix`) alone;

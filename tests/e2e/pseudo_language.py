@@ -45,22 +45,28 @@ def pseudo(english):
 
 
 def messages(template=TEMPLATE):
-    """The template's messages, English first, in its order, the header left out."""
+    """The template's messages in its order, the header left out: each its English, and the
+    English plural of one with plural forms (else None)."""
     found, current, field = [], None, None
     for line in template.read_text(encoding="utf-8").splitlines():
-        if line.startswith(("msgctxt", "msgid_plural")):
-            raise ValueError(f"{template}: {line.split()[0]} is not handled here")
-        if line.startswith("msgid "):
-            current, field = [], "msgid"
-            line = line[len("msgid "):]
+        if line.startswith("msgctxt"):
+            raise ValueError(f"{template}: msgctxt is not handled here")
+        if line.startswith(("msgid ", "msgid_plural ")):
+            if line.startswith("msgid "):
+                current = {"msgid": [], "msgid_plural": None}
+            field = line.split()[0]
+            current[field] = []
+            line = line[len(field) + 1:]
         elif line.startswith("msgstr"):
-            if current is not None and "".join(current):
-                found.append("".join(current))
+            if current is not None and "".join(current["msgid"]):
+                plural = current["msgid_plural"]
+                found.append(("".join(current["msgid"]),
+                              "".join(plural) if plural is not None else None))
             current, field = None, None
             continue
-        if field == "msgid" and line.startswith('"'):
+        if field is not None and line.startswith('"'):
             # A .pot string is a C string: Python reads its escapes the same way.
-            current.append(ast.literal_eval(line))
+            current[field].append(ast.literal_eval(line))
     return found
 
 
@@ -75,12 +81,18 @@ def catalogue_text(template=TEMPLATE):
     header = {"Project-Id-Version": "Kestrova", "PO-Revision-Date": "2026-01-01 00:00+0000",
               "Last-Translator": "the tests", "Language-Team": "none",
               "Language": LANGUAGE, "MIME-Version": "1.0",
-              "Content-Type": "text/plain; charset=UTF-8", "Content-Transfer-Encoding": "8bit"}
+              "Content-Type": "text/plain; charset=UTF-8", "Content-Transfer-Encoding": "8bit",
+              "Plural-Forms": "nplurals=2; plural=(n != 1);"}
     entries = ['msgid ""\nmsgstr ""\n'
                + "".join(f'"{name}: {value}\\n"\n' for name, value in header.items())]
-    for english in messages(template):
+    for english, plural in messages(template):
         flags = "#, c-format\n" if "%d" in english else ""
-        entries.append(f"{flags}msgid {quoted(english)}\nmsgstr {quoted(pseudo(english))}\n")
+        if plural is None:
+            entries.append(f"{flags}msgid {quoted(english)}\nmsgstr {quoted(pseudo(english))}\n")
+        else:
+            entries.append(f"{flags}msgid {quoted(english)}\nmsgid_plural {quoted(plural)}\n"
+                           f"msgstr[0] {quoted(pseudo(english))}\n"
+                           f"msgstr[1] {quoted(pseudo(plural))}\n")
     return "\n".join(entries)
 
 

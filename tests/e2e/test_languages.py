@@ -67,32 +67,33 @@ class LanguagesTest(KestrovaTestCase):
                           button_name(translate(BUTTON)), translate(TOOLTIP)))
         test_window.WindowTest.check_layout(self, app, shown=translate)
 
-    def check_boxes(self, app, translate, gtk):
-        """The confirmation and the not-found box say what `translate` gives, with GTK's own
-        buttons as `gtk` gives them."""
+    def check_boxes(self, app, words, gtk):
+        """The confirmation and the not-found box say what the catalogue `words` gives, with
+        GTK's own buttons as `gtk` gives them."""
         self.prefix.add_winks(SIGN_IN_NAME, ["a.dat", "b.dat"])
         box = self.press_and_read(app)
         self.assertEqual((box.text, box.buttons),
-                         (self.confirmation(1, SIGN_IN_NAME, translate=translate),
+                         (self.confirmation(1, SIGN_IN_NAME, words=words),
                           [gtk("_Yes"), gtk("_No")]))
         app.answer(gtk("_No"))
         app.type_name("nobody@example.com")
         box = self.press_and_read(app)
         self.assertEqual((box.text, box.buttons),
-                         (self.not_found(translate=translate), [gtk("_OK")]))
+                         (self.not_found(translate=words.gettext), [gtk("_OK")]))
         app.answer(gtk("_OK"))
 
     def test_in_a_locale_with_a_catalogue_every_text_is_its_translation(self):
         for language, locale in LOCALES.items():
             with self.subTest(language=language):
                 path = catalogue_folder(self.build.program) / language / "LC_MESSAGES"
-                translate = read_catalogue(path / "kestrova.mo").gettext
+                words = read_catalogue(path / "kestrova.mo")
+                translate = words.gettext
                 window = [*LABELS, BUTTON, TOOLTIP]
                 self.assertNotEqual([translate(text) for text in window], window,
                                     f"the {language} catalogue leaves the window in English")
                 app = self.start(environment=locale_environment(locale))
                 self.check_window(app, translate)
-                self.check_boxes(app, translate, gtk_words(language))
+                self.check_boxes(app, words, gtk_words(language))
                 app.stop()
 
     def test_a_number_takes_the_languages_singular_for_one_and_its_plural_for_two(self):
@@ -143,7 +144,7 @@ class LanguagesTest(KestrovaTestCase):
                 app.answer(gtk("_No"))
 
     def test_the_c_posix_and_english_locales_show_the_english(self):
-        english = gettext.NullTranslations().gettext
+        english = gettext.NullTranslations()
         cases = [
             {"LC_ALL": "C", "LANGUAGE": None},
             {"LC_ALL": "POSIX", "LANGUAGE": None},
@@ -154,7 +155,7 @@ class LanguagesTest(KestrovaTestCase):
         for environment in cases:
             with self.subTest(**environment):
                 app = self.start(environment=environment)
-                self.check_window(app, english)
+                self.check_window(app, english.gettext)
                 self.check_boxes(app, english, gtk_words("C"))
                 app.stop()
 

@@ -140,7 +140,9 @@ TEST(MainWindow, EnterPressesTheButtonOnlyWhenItHasTheFocus) {
 
   PressKey(button, VK_TAB);
   ASSERT_TRUE(WaitFor([&] { return FocusOf(program.window()) == text_box; }, 3000));
-  EXPECT_EQ(style(), BS_PUSHBUTTON) << "the button keeps the default frame";
+  // The frame goes as the focus leaves, a moment later under emulation.
+  EXPECT_TRUE(WaitFor([&] { return style() == BS_PUSHBUTTON; }, 3000))
+      << "the button keeps the default frame";
   PressKey(text_box, VK_RETURN);
   EXPECT_TRUE(NoBoxComes(program.window())) << "Enter in the text box pressed Delete Winks";
 }

@@ -6,13 +6,14 @@
 #include <commctrl.h>
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include <cwctype>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/wine/e2e_fixture.h"
+#include "tests/wine/shown_language.h"
 #include "tests/wine/window_probe.h"
 #include "window/dialog_layout.h"
 
@@ -109,10 +110,10 @@ void AddTwoWinks(const MessengerData& data) {
   data.AddFile(L"b.dat");
 }
 
-// The button's access key: the letter after the '&' of its text.
+// The button's access key in the run's language: the letter after the '&' of its text.
 WPARAM AccessKey() {
-  const std::string_view text = kControls[kButton].text;
-  return static_cast<WPARAM>(std::toupper(static_cast<unsigned char>(text[text.find('&') + 1])));
+  const std::wstring text = Shown(kControls[kButton].text);
+  return static_cast<WPARAM>(std::towupper(text[text.find(L'&') + 1]));
 }
 
 // Enter is no press of the button while the focus is in the text box, and the button has no
@@ -140,7 +141,9 @@ TEST(MainWindow, EnterPressesTheButtonOnlyWhenItHasTheFocus) {
 
   PressKey(button, VK_TAB);
   ASSERT_TRUE(WaitFor([&] { return FocusOf(program.window()) == text_box; }, 3000));
-  EXPECT_EQ(style(), BS_PUSHBUTTON) << "the button keeps the default frame";
+  // The frame goes as the focus leaves, a moment later under emulation.
+  EXPECT_TRUE(WaitFor([&] { return style() == BS_PUSHBUTTON; }, 3000))
+      << "the button keeps the default frame";
   PressKey(text_box, VK_RETURN);
   EXPECT_TRUE(NoBoxComes(program.window())) << "Enter in the text box pressed Delete Winks";
 }

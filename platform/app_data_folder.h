@@ -19,8 +19,8 @@ inline constexpr int kCsidlLocalAppData = 28;
 // why.
 std::optional<std::string> AppDataFolder(NativeWindow owner, const std::string& place);
 
-// The same for the current user's local application-data folder ("...\Local Settings\
-// Application Data" on XP, "...\AppData\Local" from Vista on).
+// The same for the current user's local application-data folder: on XP
+// "...\Local Settings\Application Data", from Vista on "...\AppData\Local".
 std::optional<std::string> LocalAppDataFolder(NativeWindow owner, const std::string& place);
 
 // Writes `folder` into `buffer` as the shell's query writes it: the path, a NUL, and whatever

@@ -70,20 +70,23 @@ std::optional<Form1::WinksToDelete> Form1::FindAccountFolder(std::string_view sS
     }
     return std::nullopt;
   }
-  // The first place whose Winks are there to delete, else the first that has the account. The
-  // number offered is one less than the files found, and a lone file counts as none.
+  // The first store whose Winks are there to delete (in each place MSN 7's, then Windows
+  // Live's), else the first that has the account.
   const AccountFolder* chosen = nullptr;
   WinksToDelete winks;
   for (const AccountFolder& found : search.found) {
-    FolderPath folder = WinksFolder(found.account);
-    const CountResult counted = FileCountPl(WinksPattern(folder), true, true);
+    FolderPath folder = WinksFolder(found.account, found.store);
+    const CountResult counted = FileCountPl(WinksPattern(folder, found.store), true, true);
     if (counted.error) {
       ShowFailure(Translate("The Winks folder could not be read."), folder.host, counted.error);
       return std::nullopt;
     }
-    if (chosen != nullptr && counted.count - 1 < 1) continue;
+    // MSN 7 offers one less than the files found, and a lone file counts as none; Windows
+    // Live's animations are its Winks, one for one.
+    const int shown = found.store == MessengerStore::kMsn7 ? counted.count - 1 : counted.count;
+    if (chosen != nullptr && shown < 1) continue;
     chosen = &found;
-    winks = {std::move(folder), counted.count - 1, !found.place.empty()};
+    winks = {std::move(folder), shown, !found.place.empty(), found.store};
     if (winks.shown >= 1) break;
   }
   messenger_ = chosen->messenger;
@@ -98,13 +101,16 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
     boxes_.ShowMessage(Translate(kNoWinks), kErrorStyle);
     return;
   }
-  // Where a place has a name of its own (a Wine prefix), the user sees which folder goes.
+  // Where a place has a name of its own (a Wine prefix), and for every Windows Live store, the
+  // user sees which folder goes: on Linux the real folder, on Windows as Windows names it.
   std::string question = ConfirmationText(winks->shown);
-  if (winks->place_named) question += "\r\n\r\n" + winks->folder.host;
+  if (winks->place_named || winks->store == MessengerStore::kWindowsLive) {
+    question += "\r\n\r\n" + winks->folder.host;
+  }
   if (boxes_.ShowMessage(question, kConfirmStyle) != kIdYes) return;
 
   // Success is what the disk shows afterwards, never only what the delete said.
-  const WinksLeft left = DeleteWinks(winks->folder);
+  const WinksLeft left = DeleteWinks(winks->folder, winks->store);
   if (left.count > 0) {
     ShowFailure(TranslateNumber(N_("%d of the Winks could not be deleted. The first:"), left.count),
                 left.first_path, left.error);

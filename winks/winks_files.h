@@ -1,23 +1,32 @@
-// An account's Winks: the files "*.dat" of its "Winks3\" folder. Counting and removal.
+// An account's Winks: MSN Messenger 7's files "*.dat" of its "Winks3\" folder, or Windows Live
+// Messenger's ".dt2", ".id2" and ".png" files of "ObjectStore\Winks3\". Counting and removal.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <system_error>
 
+#include "account/messenger_store.h"
 #include "platform/folder_path.h"
 
 namespace kestrova {
 
 inline constexpr std::string_view kWinksFolder = "Winks3";
+inline constexpr std::string_view kObjectStoreFolder = "ObjectStore";
 inline constexpr std::string_view kWinksNames = "*.dat";
+// Each Windows Live Wink: its animation (a cabinet), its signed description and its picture.
+// The animation is the one that counts.
+inline constexpr std::string_view kWindowsLiveWinkParts[] = {"*.dt2", "*.id2", "*.png"};
 
-// The Winks folder of an account folder: its sub-folder "Winks3\".
-FolderPath WinksFolder(const FolderPath& sAccountPath);
+// The Winks folder of an account folder: its sub-folder "Winks3\" for MSN 7, and
+// "ObjectStore\Winks3\" for Windows Live.
+FolderPath WinksFolder(const FolderPath& sAccountPath,
+                       MessengerStore store = MessengerStore::kMsn7);
 
-// The listing pattern of the Winks in `winks_folder`: the folder as the host opens it, and
-// "*.dat".
-std::string WinksPattern(const FolderPath& winks_folder);
+// The listing pattern of the files that count as Winks in `winks_folder`: the folder as the
+// host opens it, and "*.dat" for MSN 7, "*.dt2" for Windows Live.
+std::string WinksPattern(const FolderPath& winks_folder,
+                         MessengerStore store = MessengerStore::kMsn7);
 
 struct CountResult {
   int count = 0;
@@ -29,9 +38,10 @@ struct CountResult {
 CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
                         bool fIncludeSystemFiles);
 
-// What is left of an account's Winks after a delete, as a fresh listing finds them. With
-// `count` above 0, `error` says why `first_path` is still there (the system's refusal, or
-// WinkStillThere()); with `count` 0, a set `error` says that the folder could not be read.
+// What is left of an account's Winks after a delete, as a fresh listing finds them: `count`
+// Winks (for Windows Live, the base names that any part is left of). With `count` above 0,
+// `error` says why `first_path` is still there (the system's refusal, or WinkStillThere());
+// with `count` 0, a set `error` says that the folder could not be read.
 struct WinksLeft {
   int count = 0;
   std::string first_path;  // as the host names it
@@ -42,9 +52,12 @@ struct WinksLeft {
 // for it (Wine's DeleteFileW says yes to an immutable file, and to any on a read-only mount).
 std::error_code WinkStillThere();
 
-// Deletes the Winks of `winks_folder`, hidden and system ones included, then lists them again
-// by the count's own rules: only what that listing no longer finds is taken as deleted. A Wink
-// that vanished by another hand before its turn is not a failure.
-WinksLeft DeleteWinks(const FolderPath& winks_folder);
+// Deletes the Winks of `winks_folder`, hidden and system ones included (for Windows Live the
+// ".dt2", ".id2" and ".png" files, nothing else), then lists them again by the count's own
+// rules: only what that listing no longer finds is taken as deleted. A Wink that vanished by
+// another hand before its turn is not a failure. The first left is looked for in that order
+// of parts.
+WinksLeft DeleteWinks(const FolderPath& winks_folder,
+                      MessengerStore store = MessengerStore::kMsn7);
 
 }  // namespace kestrova

@@ -5,9 +5,29 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
+#include <type_traits>
 #include <vector>
 
 namespace kestrova {
+
+// Why a place named at start was refused. message() gives an English line, for logs.
+enum class PlaceRefusal {
+  kNoFolderGiven = 1,   // --prefix with an empty folder
+  kFolderMissing,       // the --prefix folder does not exist
+  kNotAPrefix,          // the --prefix folder lacks system.reg, user.reg or drive_c
+  kRelativeWinePrefix,  // $WINEPREFIX is not an absolute path
+};
+
+const std::error_category& PlaceRefusalCategory();
+std::error_code make_error_code(PlaceRefusal refusal);
+
+// A place named at start that was refused: the folder as it was named (made absolute for
+// --prefix), and why. `error` is clear when nothing was refused.
+struct RefusedPlace {
+  std::string folder;
+  std::error_code error;
+};
 
 class AppDataPlaces {
  public:
@@ -21,18 +41,13 @@ class AppDataPlaces {
   // at on disk beyond a named place.
   void Load(const std::optional<std::string>& named_place);
 
-  // Why a place named at start was refused, for the user; empty when none was. A refused
-  // name leaves nothing to search.
-  const std::string& Problem() const;
+  // The place named at start that was refused, if one was. A refused name leaves nothing to
+  // search.
+  const RefusedPlace& Refused() const;
 
   // The places as the disk shows them now, in the order to search them, each by the name the
   // user knows it by: on Linux the prefix's folder; on Windows one place with an empty name.
   std::vector<std::string> List() const;
-
-  // What to tell the user, after the system's own not-found text, about the places that a
-  // lookup searched: on Linux the prefixes (at most ten, then how many more) or that there
-  // were none; nothing when a prefix named at start was refused, and nothing on Windows.
-  std::string SearchedNote(const std::vector<std::string>& searched) const;
 
  private:
   struct State;
@@ -40,3 +55,6 @@ class AppDataPlaces {
 };
 
 }  // namespace kestrova
+
+template <>
+struct std::is_error_code_enum<kestrova::PlaceRefusal> : std::true_type {};

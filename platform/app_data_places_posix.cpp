@@ -2,14 +2,8 @@
 #include "platform/app_data_places.h"
 
 #include "platform/prefix_search_posix.h"
-#include "platform/translation.h"
 
 namespace kestrova {
-namespace {
-
-constexpr std::size_t kPlacesNamed = 10;
-
-}  // namespace
 
 struct AppDataPlaces::State {
   PrefixPlaces places;
@@ -22,23 +16,8 @@ void AppDataPlaces::Load(const std::optional<std::string>& named_place) {
   state_->places = ReadPrefixPlaces(named_place);
 }
 
-const std::string& AppDataPlaces::Problem() const { return state_->places.problem; }
+const RefusedPlace& AppDataPlaces::Refused() const { return state_->places.refused; }
 
 std::vector<std::string> AppDataPlaces::List() const { return FindPrefixes(state_->places); }
-
-std::string AppDataPlaces::SearchedNote(const std::vector<std::string>& searched) const {
-  const PrefixPlaces& places = state_->places;
-  if (!places.problem.empty()) return {};  // the user was told at start
-  if (searched.empty()) return Translate("No Wine prefix was found.");
-  std::string note = Translate("Wine prefixes searched:");
-  for (std::size_t i = 0; i < searched.size() && i < kPlacesNamed; ++i) {
-    note += "\r\n" + searched[i];
-  }
-  if (searched.size() > kPlacesNamed) {
-    note += "\r\n" + TranslateNumber(N_("and %d more"),
-                                      static_cast<long long>(searched.size() - kPlacesNamed));
-  }
-  return note;
-}
 
 }  // namespace kestrova

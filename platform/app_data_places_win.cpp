@@ -4,7 +4,7 @@
 namespace kestrova {
 
 struct AppDataPlaces::State {
-  std::string problem;  // stays empty: Windows names no place
+  RefusedPlace refused;  // stays empty: Windows names no place
 };
 
 AppDataPlaces::AppDataPlaces() : state_(std::make_unique<State>()) {}
@@ -12,12 +12,8 @@ AppDataPlaces::~AppDataPlaces() = default;
 
 void AppDataPlaces::Load(const std::optional<std::string>& /*named_place*/) {}
 
-const std::string& AppDataPlaces::Problem() const { return state_->problem; }
+const RefusedPlace& AppDataPlaces::Refused() const { return state_->refused; }
 
 std::vector<std::string> AppDataPlaces::List() const { return {std::string()}; }
-
-std::string AppDataPlaces::SearchedNote(const std::vector<std::string>& /*searched*/) const {
-  return {};
-}
 
 }  // namespace kestrova

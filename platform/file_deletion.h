@@ -5,8 +5,17 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace kestrova {
+
+// A file that the delete leaves on purpose. message() gives an English line, for logs.
+enum class DeletionRefusal {
+  kWineFollowsLink = 1,  // a symbolic link, where Wine would delete the file it points to
+};
+
+const std::error_category& DeletionRefusalCategory();
+std::error_code make_error_code(DeletionRefusal refusal);
 
 // What went wrong in a pattern delete, on the platform's word: `error` says why the folder
 // could not be read, or, with `failed_path` set, why that file (the first refused) could not
@@ -43,3 +52,6 @@ inline DeleteReport DeleteMatching(std::string_view pattern) {
 }
 
 }  // namespace kestrova
+
+template <>
+struct std::is_error_code_enum<kestrova::DeletionRefusal> : std::true_type {};

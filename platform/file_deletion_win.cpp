@@ -8,7 +8,6 @@
 #include "platform/folder_search_win.h"
 #include "platform/wide_text_win.h"
 #include "platform/wildcard.h"
-#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
@@ -18,17 +17,6 @@ constexpr DWORD kSettableAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_H
                                       FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
                                       FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_OFFLINE |
                                       FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-class DeletionErrorCategory : public std::error_category {
- public:
-  const char* name() const noexcept override { return "kestrova.deletion"; }
-  std::string message(int) const override {
-    return Translate(
-        "It is a symbolic link, and Wine would delete the file it points to instead.");
-  }
-};
-
-const DeletionErrorCategory deletion_error_category;
 
 // Wine (8 at least) lists a symbolic link to a file as a plain file, and deletes the file it
 // points to instead of the link, through DeleteFileW and through a handle opened on the link
@@ -137,7 +125,7 @@ DeleteReport PatternDeletion::Run() {
   for (const Doomed& file : state_->files) {
     std::error_code error;
     if (wine_links.IsLink(file.name)) {
-      error = std::error_code(1, deletion_error_category);  // left, and reported
+      error = DeletionRefusal::kWineFollowsLink;  // left, and reported
     } else if (DeleteOne(folder + file.name, file.attributes)) {  // hidden and system alike
       continue;
     } else {

@@ -13,7 +13,6 @@
 
 #include "platform/home_folder_posix.h"
 #include "platform/lutris_game_posix.h"
-#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
@@ -109,11 +108,6 @@ std::vector<std::string> Candidates(const PrefixPlaces& places) {
   return candidates;
 }
 
-// A refused place for the user: what is wrong with it, and on the next line the folder.
-std::string ProblemWith(const char* what, const std::string& folder) {
-  return std::string(what) + "\r\n" + folder;
-}
-
 }  // namespace
 
 PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
@@ -127,14 +121,11 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
         named_prefix->empty() ? "" : fs::absolute(*named_prefix, error).lexically_normal().string();
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     if (named_prefix->empty() || error) {
-      places.problem = Translate("The --prefix option needs the folder of a Wine prefix.");
+      places.refused = {"", PlaceRefusal::kNoFolderGiven};
     } else if (!Has(folder, true)) {
-      places.problem =
-          ProblemWith(Translate("The folder given with --prefix does not exist:"), folder);
+      places.refused = {folder, PlaceRefusal::kFolderMissing};
     } else if (!IsWinePrefix(folder)) {
-      places.problem = ProblemWith(Translate("The folder given with --prefix is not a Wine prefix "
-                                             "(it has no system.reg, user.reg and drive_c):"),
-                                   folder);
+      places.refused = {folder, PlaceRefusal::kNotAPrefix};
     } else {
       places.only = folder;
     }
@@ -142,9 +133,7 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
   }
   const std::string wine_prefix = Environment("WINEPREFIX");
   if (!wine_prefix.empty() && wine_prefix.front() != '/') {
-    places.problem = ProblemWith(Translate("WINEPREFIX is not an absolute path, and Wine refuses "
-                                           "such a prefix too:"),
-                                 wine_prefix);
+    places.refused = {wine_prefix, PlaceRefusal::kRelativeWinePrefix};
   } else {
     places.only = wine_prefix;
   }
@@ -152,7 +141,7 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
 }
 
 std::vector<std::string> FindPrefixes(const PrefixPlaces& places) {
-  if (!places.problem.empty()) return {};
+  if (places.refused.error) return {};
   if (!places.only.empty()) return {places.only};
   std::vector<std::string> prefixes;
   std::set<std::string> seen;  // by real path: ~/.steam/steam usually leads into ~/.local/share

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "platform/app_data_places.h"
+
 namespace kestrova {
 
 // Where to look for prefixes, read from the command line and the environment once.
 struct PrefixPlaces {
   std::string only;     // the one prefix to search, when one is named
-  std::string problem;  // why a named prefix was refused; then none is searched
+  RefusedPlace refused;  // a named prefix that was refused; then none is searched
   std::string home;     // the user's home folder, empty when there is none
   std::string data_home;    // $XDG_DATA_HOME, else ~/.local/share
   std::string config_home;  // $XDG_CONFIG_HOME, else ~/.config

@@ -99,7 +99,7 @@ TEST_F(PrefixSearchTest, ANamedPrefixIsTheOnlyOne) {
   {
     ScopedEnvironment wine_prefix("WINEPREFIX", "/srv/any/folder");
     const PrefixPlaces places = ReadPrefixPlaces(std::nullopt);
-    EXPECT_EQ(places.problem, "");
+    EXPECT_FALSE(places.refused.error);
     EXPECT_EQ(FindPrefixes(places), std::vector<std::string>{"/srv/any/folder"}) << "as is";
     // The command line wins over the environment.
     EXPECT_EQ(FindPrefixes(ReadPrefixPlaces(named)), std::vector<std::string>{named});
@@ -123,21 +123,23 @@ TEST_F(PrefixSearchTest, ARefusedNameLeavesNothingToSearch) {
     const char* what;
     std::optional<std::string> named;
     const char* wine_prefix;
-    std::string problem_start;
+    PlaceRefusal refusal;
+    std::string folder;
   };
   const Case cases[] = {
-      {"relative WINEPREFIX", std::nullopt, "prefixes/msn",
-       "WINEPREFIX is not an absolute path, and Wine refuses such a prefix too:\r\nprefixes/msn"},
-      {"missing --prefix", Home() + "/nowhere", nullptr,
-       "The folder given with --prefix does not exist:\r\n" + Home() + "/nowhere"},
-      {"--prefix that is no prefix", Home() + "/not-a-prefix", "/ignored",
-       "The folder given with --prefix is not a Wine prefix"},
-      {"--prefix without a folder", std::string(), nullptr, "The --prefix option needs"},
+      {"relative WINEPREFIX", std::nullopt, "prefixes/msn", PlaceRefusal::kRelativeWinePrefix,
+       "prefixes/msn"},
+      {"missing --prefix", Home() + "/nowhere", nullptr, PlaceRefusal::kFolderMissing,
+       Home() + "/nowhere"},
+      {"--prefix that is no prefix", Home() + "/not-a-prefix/", "/ignored",
+       PlaceRefusal::kNotAPrefix, Home() + "/not-a-prefix"},
+      {"--prefix without a folder", std::string(), nullptr, PlaceRefusal::kNoFolderGiven, ""},
   };
   for (const Case& c : cases) {
     ScopedEnvironment wine_prefix("WINEPREFIX", c.wine_prefix);
     const PrefixPlaces places = ReadPrefixPlaces(c.named);
-    EXPECT_EQ(places.problem.rfind(c.problem_start, 0), 0u) << c.what << ": " << places.problem;
+    EXPECT_EQ(places.refused.error, c.refusal) << c.what;
+    EXPECT_EQ(places.refused.folder, c.folder) << c.what;
     EXPECT_EQ(FindPrefixes(places), std::vector<std::string>{}) << c.what;
   }
 }

@@ -4,11 +4,26 @@
 #include <functional>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 namespace kestrova {
 
 // The window style that opens the started program's window maximised.
 inline constexpr int kShowMaximized = 3;
+
+// How a started program ended unsuccessfully. The first four are xdg-open's own exit statuses;
+// any other program's non-zero status is only kFailed. message() gives an English line, for logs.
+enum class ProgramEnding {
+  kBadArguments = 1,
+  kFileNotFound = 2,
+  kNoProgram = 3,
+  kActionFailed = 4,
+  kFailed,
+  kKilled,
+};
+
+const std::error_category& ProgramEndingCategory();
+std::error_code make_error_code(ProgramEnding ending);
 
 struct LaunchResult {
   std::error_code error;
@@ -27,3 +42,6 @@ LaunchResult LaunchCommand(std::string_view command_line, int window_style,
                            LaunchFailed on_failure = {});
 
 }  // namespace kestrova
+
+template <>
+struct std::is_error_code_enum<kestrova::ProgramEnding> : std::true_type {};

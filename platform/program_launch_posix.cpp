@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "platform/ascii.h"
-#include "platform/translation.h"
 
 extern char** environ;
 
@@ -22,57 +21,19 @@ namespace {
 constexpr std::string_view kShellProgram = "explorer.exe";
 constexpr char kOpener[] = "xdg-open";
 
-// How a started program ended unsuccessfully. The first four are xdg-open's own exit statuses;
-// any other program's non-zero status is only kFailed.
-enum class Ending {
-  kBadArguments = 1,
-  kFileNotFound = 2,
-  kNoProgram = 3,
-  kActionFailed = 4,
-  kFailed,
-  kKilled,
-};
-
-class EndingCategory : public std::error_category {
- public:
-  const char* name() const noexcept override { return "program ending"; }
-  std::string message(int value) const override {
-    switch (static_cast<Ending>(value)) {
-      case Ending::kBadArguments:
-        return Translate("xdg-open refused its arguments");
-      case Ending::kFileNotFound:
-        return Translate("xdg-open found no such file");
-      case Ending::kNoProgram:
-        return Translate("xdg-open found no program to open it");
-      case Ending::kActionFailed:
-        return Translate("The program that xdg-open started to open it failed");
-      case Ending::kKilled:
-        return Translate("The program was ended by a signal");
-      case Ending::kFailed:
-        break;
-    }
-    return Translate("The program ended with a failure status");
-  }
-};
-
-const std::error_category& EndingCategoryOf() {
-  static const EndingCategory category;
-  return category;
-}
-
 // What a wait status says of the program's end: nothing when it succeeded.
 std::error_code ErrorOfEnding(int wait_status, bool is_opener) {
-  Ending ending = Ending::kFailed;
+  ProgramEnding ending = ProgramEnding::kFailed;
   if (WIFEXITED(wait_status)) {
     const int status = WEXITSTATUS(wait_status);
     if (status == 0) return {};
-    if (is_opener && status <= static_cast<int>(Ending::kActionFailed)) {
-      ending = static_cast<Ending>(status);
+    if (is_opener && status <= static_cast<int>(ProgramEnding::kActionFailed)) {
+      ending = static_cast<ProgramEnding>(status);
     }
   } else if (WIFSIGNALED(wait_status)) {
-    ending = Ending::kKilled;
+    ending = ProgramEnding::kKilled;
   }
-  return std::error_code(static_cast<int>(ending), EndingCategoryOf());
+  return ending;
 }
 
 struct Watch {

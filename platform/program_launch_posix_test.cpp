@@ -150,60 +150,79 @@ class EndingPrograms : public StandIns {
   }
 
   // Launches `command_line` with its program to end as `end` says, and gathers what the
-  // failure callback is told.
-  LaunchResult Launch(const std::string& command_line, const char* end) {
+  // failure callback is told; without `callback` no failure callback is given, as the close
+  // gives none.
+  LaunchResult Launch(const std::string& command_line, const char* end, bool callback = true) {
     ScopedEnvironment ending("KESTROVA_TEST_END", end);
-    return LaunchCommand(command_line, kShowMaximized,
-                         [this](std::error_code error) { told_.push_back(error); });
+    fs::remove(folder_.path() / "pid");
+    LaunchFailed on_failure;
+    if (callback) on_failure = [this](std::error_code error) { told_.push_back(error); };
+    return LaunchCommand(command_line, kShowMaximized, std::move(on_failure));
+  }
+
+  // Runs the main loop until the program last launched is reaped (an unreaped one lingers in
+  // /proc as a zombie), then lets the loop finish what is ready; whether it was reaped. The
+  // watch hears how the program ended in the same turn of the loop that reaps it.
+  bool RunUntilReaped() {
+    std::string process;
+    const bool reaped = IterateUntil([&] {
+      std::ifstream pid(folder_.path() / "pid");
+      if (process.empty() && !std::getline(pid, process)) return false;
+      return !fs::exists("/proc/" + process);
+    });
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+    return reaped;
   }
 
   std::optional<ScopedEnvironment> pid_file_;
   std::vector<std::error_code> told_;
 };
 
+// Each end is told from the main loop, with its meaning, to the callback when there is one;
+// without one (the close's launch) an unsuccessful end is only reaped.
 TEST_F(EndingPrograms, AnUnsuccessfulEndIsToldFromTheMainLoopWithItsMeaning) {
   struct Case {
     std::string command_line;
     const char* end;
-    std::string told;
+    ProgramEnding told;
+    bool callback = true;
   };
   const Case cases[] = {
-      {"explorer.exe https://kestrova.example", "3", "xdg-open found no program to open it"},
-      {"explorer.exe https://kestrova.example", "1", "xdg-open refused its arguments"},
-      {"explorer.exe file:///nowhere", "2", "xdg-open found no such file"},
-      {"explorer.exe https://kestrova.example", "4",
-       "The program that xdg-open started to open it failed"},
-      {"explorer.exe https://kestrova.example", "9", "The program ended with a failure status"},
-      {"explorer.exe https://kestrova.example", "signal", "The program was ended by a signal"},
+      {"explorer.exe https://kestrova.example", "3", ProgramEnding::kNoProgram},
+      {"explorer.exe https://kestrova.example", "1", ProgramEnding::kBadArguments},
+      {"explorer.exe file:///nowhere", "2", ProgramEnding::kFileNotFound},
+      {"explorer.exe https://kestrova.example", "4", ProgramEnding::kActionFailed},
+      {"explorer.exe https://kestrova.example", "9", ProgramEnding::kFailed},
+      {"explorer.exe https://kestrova.example", "signal", ProgramEnding::kKilled},
       // Only xdg-open's statuses have xdg-open's meanings.
-      {"other-program x", "3", "The program ended with a failure status"},
+      {"other-program x", "3", ProgramEnding::kFailed},
+      // No callback: nothing to tell, and nothing may be called.
+      {"explorer.exe https://kestrova.example", "3", ProgramEnding::kNoProgram, false},
+      {"explorer.exe https://kestrova.example", "signal", ProgramEnding::kKilled, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.command_line + ", ending with " + c.end);
+    SCOPED_TRACE(c.command_line + ", ending with " + c.end +
+                 (c.callback ? "" : ", without a callback"));
     told_.clear();
-    const LaunchResult launched = Launch(c.command_line, c.end);
+    const LaunchResult launched = Launch(c.command_line, c.end, c.callback);
     ASSERT_FALSE(launched.error) << launched.error.message();
     EXPECT_TRUE(told_.empty()) << "told before the main loop ran";
+    if (!c.callback) {
+      ASSERT_TRUE(RunUntilReaped()) << "never reaped";
+      EXPECT_TRUE(told_.empty());
+      continue;
+    }
     ASSERT_TRUE(IterateUntil([&] { return !told_.empty(); })) << "never told";
     ASSERT_EQ(told_.size(), 1u);
-    EXPECT_EQ(told_[0].message(), c.told);
+    EXPECT_EQ(told_[0], c.told) << told_[0].message();
   }
 }
 
 TEST_F(EndingPrograms, ASuccessfulEndIsReapedAndToldNothing) {
   const LaunchResult launched = Launch("explorer.exe https://kestrova.example", "0");
   ASSERT_FALSE(launched.error) << launched.error.message();
-  // An unreaped program lingers in /proc as a zombie; the watch reaps it and, in the same
-  // turn of the loop, hears how it ended.
-  std::string process;
-  const bool reaped = IterateUntil([&] {
-    std::ifstream pid(folder_.path() / "pid");
-    if (process.empty() && !std::getline(pid, process)) return false;
-    return !fs::exists("/proc/" + process);
-  });
-  ASSERT_TRUE(reaped) << "never reaped: /proc/" << process;
-  while (g_main_context_iteration(nullptr, FALSE)) {
-  }
+  ASSERT_TRUE(RunUntilReaped()) << "never reaped";
   EXPECT_TRUE(told_.empty()) << told_[0].message();
 }
 

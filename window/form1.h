@@ -3,33 +3,25 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
-
-#include <optional>
+#include <vector>
 
 #include "account/account_folders.h"
 #include "platform/app_data_places.h"
 #include "platform/message_box.h"
 #include "platform/native_window.h"
 #include "platform/program_launch.h"
-#include "platform/translation.h"
+#include "window/messages.h"
 
 namespace kestrova {
-
-// The boxes' texts in English; they are shown in the user's language.
-inline constexpr std::string_view kAccountNotFound =
-    N_("That account could not be found on this computer!");
-inline constexpr std::string_view kNoWinks = N_("No Winks exist for this user!");
 
 inline constexpr int kErrorStyle = kMbOk + kMbIconError;
 inline constexpr int kInformationStyle = kMbOk + kMbIconInformation;
 inline constexpr int kConfirmStyle = kMbYesNo + kMbIconWarning + kMbDefButton2;
-
-// The confirmation text for `shown` Winks, and the success text, in the user's language.
-std::string ConfirmationText(int shown);
-std::string WinksDeletedText();
 
 // How the window starts another program: LaunchCommand, or a test's stand-in.
 using Launcher = std::function<LaunchResult(std::string_view command_line, int window_style,
@@ -69,23 +61,28 @@ class Form1 {
   bool Unloaded() const { return unloaded_; }
 
  private:
+  // Where a lookup stopped short of anything to offer.
+  enum class Stop { kNone, kNotFound, kMessengerFolderUnreadable, kWinksFolderUnreadable };
   // The Winks folder that a press acts on, the number to offer, whether the place has a name
-  // the user should see, and which store the folder is in.
+  // the user should see, and which store the folder is in; or where the lookup stopped, with
+  // the folder that could not be read and why.
   struct WinksToDelete {
     FolderPath folder;
     int shown = 0;
     bool place_named = false;
     MessengerStore store = MessengerStore::kMsn7;
+    Stop stop = Stop::kNone;
+    std::error_code error;
   };
-  // Finds the sign-in name's account folder to act on, setting sMessengerPath and
-  // sAccountPath to it; nothing, after a box that says why, when there is none.
-  std::optional<WinksToDelete> FindAccountFolder(std::string_view sSignInName);
+  // Finds the sign-in name's account folder to act on in the places `searched`, setting
+  // sMessengerPath and sAccountPath to it when there is one.
+  WinksToDelete FindAccountFolder(std::string_view sSignInName,
+                                  const std::vector<std::string>& searched);
   void DeleteWinksOf(std::string_view txtEmail);
   // Launches the browser on the web site, without waiting for it; a failure, at once or
   // later, goes to `on_failure` when one is given.
   void VisitWebsite(const LaunchFailed& on_failure);
   void ShowWebsiteFailure(const std::error_code& error);
-  void ShowFailure(std::string_view what, std::string_view path, const std::error_code& error);
 
   MessageBoxes& boxes_;
   Launcher launch_;

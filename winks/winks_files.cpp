@@ -7,20 +7,15 @@
 
 #include "platform/file_deletion.h"
 #include "platform/file_listing.h"
-#include "platform/translation.h"
 
 namespace kestrova {
 namespace {
 
-class WinksErrorCategory : public std::error_category {
+class WinksErrorCategoryImpl : public std::error_category {
  public:
   const char* name() const noexcept override { return "kestrova.winks"; }
-  std::string message(int) const override {
-    return Translate("It is still there after the delete.");
-  }
+  std::string message(int) const override { return "still there after the delete"; }
 };
-
-const WinksErrorCategory winks_error_category;
 
 unsigned MaskOf(bool fIncludeHiddenFiles, bool fIncludeSystemFiles) {
   unsigned mask = 0;
@@ -55,7 +50,14 @@ std::string WinkOf(const std::string& name, MessengerStore store) {
 
 }  // namespace
 
-std::error_code WinkStillThere() { return std::error_code(1, winks_error_category); }
+const std::error_category& WinksErrorCategory() {
+  static const WinksErrorCategoryImpl category;
+  return category;
+}
+
+std::error_code make_error_code(WinksError error) {
+  return {static_cast<int>(error), WinksErrorCategory()};
+}
 
 FolderPath WinksFolder(const FolderPath& sAccountPath, MessengerStore store) {
   if (store == MessengerStore::kMsn7) return SubFolder(sAccountPath, kWinksFolder);
@@ -117,7 +119,7 @@ WinksLeft DeleteWinks(const FolderPath& winks_folder, MessengerStore store) {
       return left;
     }
   }
-  left.error = WinkStillThere();
+  left.error = WinksError::kStillThere;
   return left;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <type_traits>
 
 #include "account/messenger_store.h"
 #include "platform/folder_path.h"
@@ -38,19 +39,26 @@ struct CountResult {
 CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
                         bool fIncludeSystemFiles);
 
+// Why a Wink is still there without a refusal from the system to show for it (Wine's
+// DeleteFileW says yes to an immutable file, and to any on a read-only mount). message() gives
+// an English line, for logs.
+enum class WinksError {
+  kStillThere = 1,  // still there after the delete
+};
+
+const std::error_category& WinksErrorCategory();
+std::error_code make_error_code(WinksError error);
+
 // What is left of an account's Winks after a delete, as a fresh listing finds them: `count`
 // Winks (for Windows Live, the base names that any part is left of). With `count` above 0,
-// `error` says why `first_path` is still there (the system's refusal, or WinkStillThere());
-// with `count` 0, a set `error` says that the folder could not be read.
+// `error` says why `first_path` is still there (the system's refusal, or
+// WinksError::kStillThere); with `count` 0, a set `error` says why the folder could not be
+// read, by the delete or by the listing after it.
 struct WinksLeft {
   int count = 0;
   std::string first_path;  // as the host names it
   std::error_code error;
 };
-
-// The reason given for a Wink that is still there without a refusal from the system to show
-// for it (Wine's DeleteFileW says yes to an immutable file, and to any on a read-only mount).
-std::error_code WinkStillThere();
 
 // Deletes the Winks of `winks_folder`, hidden and system ones included (for Windows Live the
 // ".dt2", ".id2" and ".png" files, nothing else), then lists them again by the count's own
@@ -61,3 +69,6 @@ WinksLeft DeleteWinks(const FolderPath& winks_folder,
                       MessengerStore store = MessengerStore::kMsn7);
 
 }  // namespace kestrova
+
+template <>
+struct std::is_error_code_enum<kestrova::WinksError> : std::true_type {};

@@ -87,5 +87,43 @@ TEST(FindAccountFolders, WindowsLiveTakesTheFolderAsTypedElseOneDifferingInCase)
   EXPECT_EQ(live_folder("ana@example.co"), "");
 }
 
+// A Messenger data folder that cannot be read (here a loop of links) is reported when no place
+// holds the account: the first such folder, with its reason. A place that holds the account
+// outweighs any that could not be read.
+TEST(FindAccountFolders, ReportsTheFirstUnreadableMessengerFolderOnlyWhenNoneHolds) {
+  testing::TestFolder home;
+  const std::string name = "ana@example.com";
+  struct Case {
+    std::vector<char> places;  // 'u': unreadable, 'h': holds the account, '-': neither
+    int reported;              // the index of the place reported, or -1 when none is
+  };
+  const Case cases[] = {
+      {{'-', 'u', 'u'}, 1}, {{'u', '-', 'u'}, 0}, {{'u', 'h', 'u'}, -1}, {{'-', '-'}, -1}};
+  int made = 0;
+  for (const Case& c : cases) {
+    std::vector<std::string> places;
+    for (const char kind : c.places) {
+      const std::string prefix = "p" + std::to_string(made++);
+      places.push_back(MakeWinePrefix(home, prefix));
+      const std::string account = prefix + "/" + AccountInPrefix(name);
+      const fs::path messenger = (home.path() / account).parent_path().parent_path();
+      if (kind == 'h') home.MakeFolder(account);
+      if (kind == 'u') {
+        fs::create_directories(messenger.parent_path());
+        fs::create_symlink(messenger.filename(), messenger);
+      }
+    }
+    const AccountSearch search = FindAccountFolders(name, places, nullptr);
+    if (c.reported < 0) {
+      EXPECT_FALSE(search.error) << search.error.message();
+      EXPECT_EQ(search.unreadable.host, "");
+      continue;
+    }
+    EXPECT_TRUE(search.found.empty());
+    EXPECT_EQ(search.error, std::errc::too_many_symbolic_link_levels) << search.error.message();
+    EXPECT_EQ(search.unreadable.host, MessengerFolder(nullptr, places[c.reported]).host);
+  }
+}
+
 }  // namespace
 }  // namespace kestrova

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/dos_attrib_posix.h"
+#include "platform/wine/dos_attrib.h"
 
 namespace {
 

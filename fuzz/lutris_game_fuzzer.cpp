@@ -12,7 +12,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzzed_code_point.h"
-#include "platform/lutris_game_posix.h"
+#include "platform/wine/lutris_game.h"
 #include "platform/utf8.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzzed_code_point.h"
 #include "platform/utf8.h"
-#include "platform/wine_registry_posix.h"
+#include "platform/wine/registry.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/app_data_folder.h"
-#include "platform/wine_drives_posix.h"
-#include "platform/wine_registry_posix.h"
+#include "platform/wine/drives.h"
+#include "platform/wine/registry.h"
 
 namespace kestrova {
 namespace {

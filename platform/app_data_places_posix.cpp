@@ -1,7 +1,7 @@
-// The application-data places on Linux: Wine prefixes, searched by prefix_search_posix.
+// The application-data places on Linux: Wine prefixes, searched by wine/prefix_search.
 #include "platform/app_data_places.h"
 
-#include "platform/prefix_search_posix.h"
+#include "platform/wine/prefix_search.h"
 
 namespace kestrova {
 

@@ -73,19 +73,24 @@ struct Doomed {
   DWORD attributes;
 };
 
-// Deletes one file; false with the system's error left in GetLastError().
-bool DeleteOne(const std::wstring& path, DWORD attributes) {
-  if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) return DeleteFileW(path.c_str());
+std::error_code ErrorOf(DWORD code) {
+  return std::error_code(static_cast<int>(code), std::system_category());
+}
+
+// Deletes one file; the system's reason when it will not go.
+std::error_code DeleteOne(const std::wstring& path, DWORD attributes) {
+  if ((attributes & FILE_ATTRIBUTE_READONLY) == 0) {
+    return DeleteFileW(path.c_str()) ? std::error_code() : ErrorOf(GetLastError());
+  }
   // The user agreed to lose every Wink, and a read-only one is as much a Wink (Linux's unlink
   // ignores file modes too). If it still will not go, it is left as it was found.
   const DWORD kept = attributes & kSettableAttributes;
   const DWORD cleared = kept & ~FILE_ATTRIBUTE_READONLY;
   SetFileAttributesW(path.c_str(), cleared == 0 ? FILE_ATTRIBUTE_NORMAL : cleared);
-  if (DeleteFileW(path.c_str())) return true;
-  const DWORD error = GetLastError();
+  if (DeleteFileW(path.c_str())) return {};
+  const std::error_code error = ErrorOf(GetLastError());
   SetFileAttributesW(path.c_str(), kept);
-  SetLastError(error);
-  return false;
+  return error;
 }
 
 }  // namespace
@@ -126,15 +131,13 @@ DeleteReport PatternDeletion::Run() {
     std::error_code error;
     if (wine_links.IsLink(file.name)) {
       error = DeletionRefusal::kWineFollowsLink;  // left, and reported
-    } else if (DeleteOne(folder + file.name, file.attributes)) {  // hidden and system alike
-      continue;
     } else {
-      const DWORD code = GetLastError();
+      error = DeleteOne(folder + file.name, file.attributes);  // hidden and system alike
       // A file that someone else deleted first is gone anyway (a folder gone too: every path
       // below it is missing).
-      if (code == ERROR_FILE_NOT_FOUND || code == ERROR_PATH_NOT_FOUND) continue;
-      error = std::error_code(static_cast<int>(code), std::system_category());
+      if (error.value() == ERROR_FILE_NOT_FOUND || error.value() == ERROR_PATH_NOT_FOUND) continue;
     }
+    if (!error) continue;
     if (!report.error) {
       report.failed_path = state_->folder + Narrow(file.name);
       report.error = error;

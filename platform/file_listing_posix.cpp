@@ -2,7 +2,7 @@
 // leading dot or user.DOSATTRIB bit 0x2 makes a file hidden, bit 0x4 makes it a system file.
 #include "platform/file_listing.h"
 
-#include "platform/dos_attrib_posix.h"
+#include "platform/wine/dos_attrib.h"
 #include "platform/folder_stream_posix.h"
 #include "platform/wildcard.h"
 

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "platform/wine_drives_posix.h"
+#include "platform/wine/drives.h"
 
 namespace kestrova {
 

@@ -8,8 +8,8 @@
 namespace kestrova {
 namespace {
 
-std::error_code LastError() {
-  return std::error_code(static_cast<int>(GetLastError()), std::system_category());
+std::error_code ErrorOf(DWORD code) {
+  return std::error_code(static_cast<int>(code), std::system_category());
 }
 
 }  // namespace
@@ -36,8 +36,7 @@ std::error_code FolderSearch::Open(std::string_view pattern) {
       code == ERROR_INVALID_NAME) {
     return {};
   }
-  SetLastError(code);
-  return LastError();
+  return ErrorOf(code);
 }
 
 const WIN32_FIND_DATAW* FolderSearch::Next() {
@@ -56,7 +55,8 @@ bool FolderSearch::Advance() {
     return true;
   }
   if (FindNextFileW(handle_, &entry_)) return true;
-  if (GetLastError() != ERROR_NO_MORE_FILES) error_ = LastError();
+  const DWORD code = GetLastError();
+  if (code != ERROR_NO_MORE_FILES) error_ = ErrorOf(code);
   Close();
   return false;
 }

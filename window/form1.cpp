@@ -13,8 +13,6 @@ namespace kestrova {
 void Form1::Form_Load(NativeWindow window) {
   window_ = window;
   places_.Load(named_place_);
-  const std::vector<std::string> places = places_.List();
-  messenger_ = MessengerFolder(window_, places.empty() ? std::string() : places.front());
   if (places_.Refused().error) {
     boxes_.ShowMessage(RefusedPlaceText(places_.Refused()), kErrorStyle);
   }
@@ -38,28 +36,19 @@ Form1::WinksToDelete Form1::FindAccountFolder(std::string_view sSignInName,
     }
     return {{}, 0, false, {}, Stop::kNotFound, {}};
   }
-  // The first store whose Winks are there to delete (in each place MSN 7's, then Windows
-  // Live's), else the first that has the account.
-  const AccountFolder* chosen = nullptr;
-  WinksToDelete winks;
+  // Place by place, MSN 7's store before Windows Live's, as the lookup gives them.
+  std::vector<StoredAccount> account_folders;
   for (const AccountFolder& found : search.found) {
-    FolderPath folder = WinksFolder(found.account, found.store);
-    const CountResult counted = FileCountPl(WinksPattern(folder, found.store), true, true);
-    if (counted.error) {
-      return {std::move(folder), 0, false, found.store, Stop::kWinksFolderUnreadable,
-              counted.error};
-    }
-    // MSN 7 offers one less than the files found, and a lone file counts as none; Windows
-    // Live's animations are its Winks, one for one.
-    const int shown = found.store == MessengerStore::kMsn7 ? counted.count - 1 : counted.count;
-    if (chosen != nullptr && shown < 1) continue;
-    chosen = &found;
-    winks = {std::move(folder), shown, !found.place.empty(), found.store, Stop::kNone, {}};
-    if (winks.shown >= 1) break;
+    account_folders.push_back({found.account, found.store});
   }
-  messenger_ = chosen->messenger;
-  account_ = chosen->account;
-  return winks;
+  WinksChoice choice = ChooseWinks(account_folders);
+  if (choice.error) {
+    return {std::move(choice.folder), 0, false, account_folders[choice.place].store,
+            Stop::kWinksFolderUnreadable, choice.error};
+  }
+  const AccountFolder& chosen = search.found[choice.place];
+  return {std::move(choice.folder), choice.shown, !chosen.place.empty(), chosen.store,
+          Stop::kNone, {}};
 }
 
 void Form1::DeleteWinksOf(std::string_view txtEmail) {

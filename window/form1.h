@@ -35,14 +35,8 @@ class Form1 {
   // The place named on the command line (Linux's --prefix), to be set before Load.
   void NamePlace(std::string place) { named_place_ = std::move(place); }
 
-  // The Messenger data folder, and the account folder of the last sign-in name found: at Load
-  // the first place's Messenger data folder, after a lookup that found the account the place
-  // it acted on. Both end with a backslash.
-  const std::string& sMessengerPath() const { return messenger_.text; }
-  const std::string& sAccountPath() const { return account_.text; }
-
-  // Load: finds the Messenger data folder before the window is first shown, and says so in
-  // an error box when a place named at start cannot be searched.
+  // Load: reads which places to search before the window is first shown, and says so in an
+  // error box when a place named at start cannot be searched.
   void Form_Load(NativeWindow window);
   // The Delete Winks command for the sign-in name typed in txtEmail. It acts on the first
   // store whose account has Winks to delete, else on the first that holds the account: place
@@ -74,8 +68,8 @@ class Form1 {
     Stop stop = Stop::kNone;
     std::error_code error;
   };
-  // Finds the sign-in name's account folder to act on in the places `searched`, setting
-  // sMessengerPath and sAccountPath to it when there is one.
+  // Finds the sign-in name's account folder in the places `searched`, and in it the Winks to
+  // act on.
   WinksToDelete FindAccountFolder(std::string_view sSignInName,
                                   const std::vector<std::string>& searched);
   void DeleteWinksOf(std::string_view txtEmail);
@@ -89,8 +83,6 @@ class Form1 {
   NativeWindow window_ = nullptr;
   std::optional<std::string> named_place_;
   AppDataPlaces places_;
-  FolderPath messenger_;
-  FolderPath account_;
   bool unloaded_ = false;
   bool command_running_ = false;
 };

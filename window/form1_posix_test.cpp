@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "testing/folder_open_gate_posix.h"
+#include "testing/immutable_file_posix.h"
 #include "testing/scoped_environment_posix.h"
 #include "testing/scripted_boxes.h"
 #include "testing/test_folders.h"
@@ -17,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::AccountInPrefix;
+using testing::FolderOpenGate;
 using testing::ScopedEnvironment;
 
 constexpr char kName[] = "ana@example.com";
@@ -69,6 +73,9 @@ class PrefixRuleTest : public ::testing::Test {
     }
     return count;
   }
+  fs::path WinksPath(const std::string& relative) const {
+    return home_.path() / relative / WinksIn(relative);
+  }
   void Load() { form_.Form_Load(nullptr); }
   void Press() { form_.Command1_Click(kName); }
 
@@ -82,9 +89,9 @@ class PrefixRuleTest : public ::testing::Test {
 };
 
 // The account in ~/.wine and in a PlayOnLinux prefix: each press deletes in the first prefix
-// that still has Winks, and its confirmation says where.
+// that still has Winks (one to offer is enough), and its confirmation says where.
 TEST_F(PrefixRuleTest, EachPressActsOnTheFirstPrefixWithWinks) {
-  Prefix(".wine", 3);
+  Prefix(".wine", 2);
   Prefix(kPlayOnLinux, 5);
   Load();
   for (const std::string& relative : {std::string(".wine"), std::string(kPlayOnLinux)}) {
@@ -93,7 +100,7 @@ TEST_F(PrefixRuleTest, EachPressActsOnTheFirstPrefixWithWinks) {
     Press();
     ASSERT_EQ(boxes_.shown.size(), 2u) << relative;
     EXPECT_EQ(boxes_.shown[0].text,
-              ConfirmationText(relative == ".wine" ? 2 : 4) + "\r\n\r\n" + winks);
+              ConfirmationText(relative == ".wine" ? 1 : 4) + "\r\n\r\n" + winks);
     EXPECT_EQ(boxes_.shown[1].text, WinksDeletedText());
     EXPECT_EQ(WinksLeft(relative), 0);
   }
@@ -208,6 +215,104 @@ TEST_F(PrefixRuleTest, NotFoundNamesTenPrefixesAtMost) {
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, expected) << c.prefixes << " prefixes";
   }
+}
+
+// A place refused at start is said at Load in one box, and a press then names no prefix.
+TEST_F(PrefixRuleTest, ARefusedPlaceIsSaidAtLoad) {
+  home_.MakeFolder("not-a-prefix");
+  const std::string home = home_.path().string();
+  struct Case {
+    std::optional<std::string> named;
+    const char* wine_prefix;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"", nullptr, "The --prefix option needs the folder of a Wine prefix."},
+      {home + "/nowhere", nullptr,
+       "The folder given with --prefix does not exist:\r\n" + home + "/nowhere"},
+      {home + "/not-a-prefix", nullptr,
+       "The folder given with --prefix is not a Wine prefix (it has no system.reg, user.reg and "
+       "drive_c):\r\n" + home + "/not-a-prefix"},
+      {std::nullopt, "prefixes/msn",
+       "WINEPREFIX is not an absolute path, and Wine refuses such a prefix too:\r\nprefixes/msn"},
+  };
+  for (const Case& c : cases) {
+    boxes_.shown.clear();
+    ScopedEnvironment wine_prefix("WINEPREFIX", c.wine_prefix);
+    Form1 form(boxes_);
+    if (c.named) form.NamePlace(*c.named);
+    form.Form_Load(nullptr);
+    form.Command1_Click(kName);
+    ASSERT_EQ(boxes_.shown.size(), 2u) << c.said;
+    EXPECT_EQ(boxes_.shown[0].text, c.said);
+    EXPECT_EQ(boxes_.shown[0].style, kErrorStyle);
+    EXPECT_EQ(boxes_.shown[1].text, kAccountNotFound) << "the user was told at start";
+  }
+}
+
+// A Messenger data folder that cannot be read (a loop of links) is named in the box as the
+// folder on disk, never as the Windows path inside the prefix.
+TEST_F(PrefixRuleTest, AnUnreadableMessengerFolderIsNamedAsTheRealFolder) {
+  Prefix(".wine", -1);
+  const fs::path messenger = WinksPath(".wine").parent_path().parent_path().parent_path();
+  fs::create_directories(messenger.parent_path());
+  fs::create_symlink(messenger.filename(), messenger);
+  Load();
+  Press();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  const std::string host = fs::canonical(messenger.parent_path()).string() + "/MSN Messenger/";
+  EXPECT_EQ(boxes_.shown[0].text,
+            "The MSN Messenger folder could not be read.\r\n" + host + "\r\n" +
+                std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+}
+
+// Winks3 turned into a loop of links while the confirmation was up: the delete cannot read it,
+// and no success is claimed.
+TEST_F(PrefixRuleTest, AWinksFolderThatCannotBeReadAtYesIsAFailure) {
+  Prefix(".wine", 3);
+  const std::string winks = WinksHost(".wine");
+  Load();
+  boxes_.while_up = [&] {
+    const fs::path folder = WinksPath(".wine").parent_path();
+    fs::remove_all(folder);
+    fs::create_symlink(folder.filename(), folder);
+  };
+  Press();
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[1].text,
+            "The Winks could not be deleted.\r\n" + winks + "\r\n" +
+                std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+  EXPECT_EQ(boxes_.shown[1].style, kErrorStyle);
+}
+
+// A Wink that stays after a yes is named in the failure box with its reason: one the system
+// refused (an immutable file), or one found again after the delete (written in between).
+TEST_F(PrefixRuleTest, AWinkThatStaysAfterYesIsNamed) {
+  Prefix(".wine", 3);
+  const std::string winks = WinksHost(".wine");
+  Load();
+  {
+    const testing::ImmutableFile locked(WinksPath(".wine") / "1.dat");
+    if (!locked.set()) GTEST_SKIP() << "the immutable flag needs root and a file system for it";
+    Press();
+  }
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[1].text,
+            "1 of the Winks could not be deleted. The first:\r\n" + winks + "1.dat\r\n" +
+                std::make_error_code(std::errc::operation_not_permitted).message());
+
+  for (const char* name : {"0.dat", "2.dat"}) home_.WriteFile(".wine/" + WinksIn(".wine") + name);
+  boxes_.shown.clear();
+  const FolderOpenGate gate(WinksPath(".wine"), [&](int open) {
+    // The first open is the count's, the second the delete's, the third the listing after.
+    if (open == 2) home_.WriteFile(".wine/" + WinksIn(".wine") + "late.dat");
+    return true;
+  });
+  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+  Press();
+  ASSERT_EQ(boxes_.shown.size(), 2u);
+  EXPECT_EQ(boxes_.shown[1].text, "1 of the Winks could not be deleted. The first:\r\n" + winks +
+                                      "late.dat\r\nIt is still there after the delete.");
 }
 
 }  // namespace

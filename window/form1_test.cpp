@@ -150,24 +150,6 @@ TEST_F(Form1Test, APressWhileTheCommandRunsIsDropped) {
   EXPECT_EQ(shown()[2].text, kNoWinks);
 }
 
-// The Messenger data folder is the first place's from Load on; the account folder is the one
-// found, and a later lookup that fails keeps it.
-TEST_F(Form1Test, TheFoldersFollowTheLastAccountFound) {
-  const std::string messenger = account_.form.sMessengerPath();
-  const std::string tail = "\\Microsoft\\MSN Messenger\\";
-  ASSERT_GT(messenger.size(), tail.size());
-  EXPECT_EQ(messenger.substr(messenger.size() - tail.size()), tail);
-  EXPECT_EQ(account_.form.sAccountPath(), "");
-
-  account_.AddWinks({"a.dat", "b.dat"});
-  account_.boxes.answers = {kIdNo};
-  Press("abc");
-  EXPECT_EQ(account_.form.sAccountPath(), messenger + "999494\\");
-  Press("abc ");
-  EXPECT_EQ(account_.form.sAccountPath(), messenger + "999494\\");
-  EXPECT_EQ(account_.form.sMessengerPath(), messenger);
-}
-
 // Windows Live Messenger's store of the account, beside MSN 7's (whose folder the fixture
 // always makes, empty). On Windows every fixture of a sign-in name shares one folder: a test
 // makes one fixture at a time.

@@ -77,6 +77,23 @@ CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
   return result;
 }
 
+WinksChoice ChooseWinks(const std::vector<StoredAccount>& account_folders) {
+  WinksChoice choice;
+  for (std::size_t i = 0; i < account_folders.size(); ++i) {
+    const MessengerStore store = account_folders[i].store;
+    FolderPath folder = WinksFolder(account_folders[i].account, store);
+    const CountResult counted = FileCountPl(WinksPattern(folder, store), true, true);
+    if (counted.error) return {i, std::move(folder), 0, counted.error};
+    // MSN 7 offers one less than the files found, and a lone file counts as none; Windows
+    // Live's animations are its Winks, one for one.
+    const int shown = store == MessengerStore::kMsn7 ? counted.count - 1 : counted.count;
+    if (i > 0 && shown < 1) continue;
+    choice = {i, std::move(folder), shown, {}};
+    if (shown >= 1) break;
+  }
+  return choice;
+}
+
 WinksLeft DeleteWinks(const FolderPath& winks_folder, MessengerStore store) {
   const std::vector<std::string_view> names = DeletedNames(store);
   std::vector<DeleteReport> reports;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <system_error>
 #include <type_traits>
+#include <vector>
 
 #include "account/messenger_store.h"
 #include "platform/folder_path.h"
@@ -48,6 +49,26 @@ enum class WinksError {
 
 const std::error_category& WinksErrorCategory();
 std::error_code make_error_code(WinksError error);
+
+// An account folder to choose from, and the store it is in.
+struct StoredAccount {
+  FolderPath account;
+  MessengerStore store = MessengerStore::kMsn7;
+};
+
+// The Winks to offer of an account found in several places or stores.
+struct WinksChoice {
+  std::size_t place = 0;  // the index of the chosen account folder
+  FolderPath folder;      // its Winks folder; with `error`, the one that could not be read
+  int shown = 0;          // the number to offer: for MSN 7 one less than the files found
+  std::error_code error;
+};
+
+// Chooses among the account folders of one account, in order: the first whose Winks folder
+// holds Winks to offer (for MSN 7 a lone file counts as none; for Windows Live each ".dt2" is
+// one), else the first of all. Folders after the chosen one are not counted; a Winks folder
+// that cannot be read ends the choice with its error. `account_folders` is not empty.
+WinksChoice ChooseWinks(const std::vector<StoredAccount>& account_folders);
 
 // What is left of an account's Winks after a delete, as a fresh listing finds them: `count`
 // Winks (for Windows Live, the base names that any part is left of). With `count` above 0,

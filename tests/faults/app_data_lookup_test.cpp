@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/account_folders.h"
 #include "account/account_number.h"
 #include "testing/scoped_environment_posix.h"
 #include "tests/faults/account_snapshot.h"
@@ -96,12 +97,13 @@ TEST_P(AppDataLookupTest, FallsBackOrSaysNotFound) {
   form.Form_Load(nullptr);
   form.Command1_Click(kSignInName);
 
+  const std::string messenger = MessengerFolder(nullptr, prefix.string()).text;
   const std::string tail(kMessengerFolder);
-  ASSERT_GE(form.sMessengerPath().size(), tail.size());
-  EXPECT_EQ(form.sMessengerPath().substr(form.sMessengerPath().size() - tail.size()), tail);
-  EXPECT_EQ(form.sMessengerPath().find('\0'), std::string::npos);
+  ASSERT_GE(messenger.size(), tail.size());
+  EXPECT_EQ(messenger.substr(messenger.size() - tail.size()), tail);
+  EXPECT_EQ(messenger.find('\0'), std::string::npos);
   if (c.found) {
-    ASSERT_EQ(boxes.shown.size(), 2u) << form.sMessengerPath();
+    ASSERT_EQ(boxes.shown.size(), 2u) << messenger;
     EXPECT_EQ(boxes.shown[0].text, ConfirmationText(2) + "\r\n\r\n" +
                                        fs::canonical(folder.path() / winks).string() + "/");
     EXPECT_EQ(boxes.shown[1].text, WinksDeletedText());
@@ -159,11 +161,17 @@ INSTANTIATE_TEST_SUITE_P(
 // name no folder, so any name is simply not found.
 TEST(AppDataLookup, NoPrefixLeavesSpacesThatNameNoFolder) {
   testing::TestFolder folder;
-  ScopedEnvironment wine_prefix("WINEPREFIX", (folder.path() / "missing").c_str());
+  const std::string missing = (folder.path() / "missing").string();
+  ScopedEnvironment wine_prefix("WINEPREFIX", missing.c_str());
+  EXPECT_EQ(MessengerFolder(nullptr, missing).text,
+            std::string(255, ' ') + std::string(kMessengerFolder));
   ScriptedBoxes boxes;
   Form1 form(boxes);
   form.Form_Load(nullptr);
-  EXPECT_EQ(form.sMessengerPath(), std::string(255, ' ') + std::string(kMessengerFolder));
+  form.Command1_Click(kSignInName);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, std::string(kAccountNotFound) +
+                                     "\r\n\r\nWine prefixes searched:\r\n" + missing);
 }
 
 }  // namespace

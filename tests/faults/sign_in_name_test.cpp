@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "account/account_folders.h"
 #include "account/account_number.h"
 #include "tests/faults/account_snapshot.h"
 
@@ -50,7 +51,10 @@ TEST_P(SignInNameTest, GivesAFolderNumberAndALookup) {
   ASSERT_EQ(account.boxes.shown.size(), 1u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
-  EXPECT_EQ(account.form.sAccountPath(), account.form.sMessengerPath() + folder_name + "\\");
+  const AccountSearch search = FindAccountFolders(name, {account.place()}, nullptr);
+  ASSERT_EQ(search.found.size(), 1u);
+  EXPECT_EQ(search.found[0].account.text,
+            MessengerFolder(nullptr, account.place()).text + folder_name + "\\");
 
   // The account is gone: the same name is not found.
   fs::remove_all(account.folder.path() / account.account());

@@ -1,5 +1,5 @@
 // ParseDosAttrib on the DOSATTRIB texts that Wine and Samba write, and on rubbish.
-#include "platform/dos_attrib_posix.h"
+#include "platform/wine/dos_attrib.h"
 
 #include <gtest/gtest.h>
 

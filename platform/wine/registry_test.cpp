@@ -1,5 +1,5 @@
 // ParseUserRegAppData on user.reg texts as Wine writes them, and on broken ones.
-#include "platform/wine_registry_posix.h"
+#include "platform/wine/registry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Lutris game files, as Lutris writes them and as people edit them, read for the game's prefix.
-#include "platform/lutris_game_posix.h"
+#include "platform/wine/lutris_game.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

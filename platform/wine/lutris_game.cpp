@@ -1,6 +1,6 @@
 // Reading a Lutris game file with libyaml's event parser, keeping of each node only what leads
 // to `game.prefix`, so that no document tree is built.
-#include "platform/lutris_game_posix.h"
+#include "platform/wine/lutris_game.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

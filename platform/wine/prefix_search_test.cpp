@@ -1,5 +1,5 @@
 // The prefix search on fake homes laid out as each prefix manager lays out its folders.
-#include "platform/prefix_search_posix.h"
+#include "platform/wine/prefix_search.h"
 
 #include <gtest/gtest.h>
 #include <grp.h>

@@ -1,6 +1,6 @@
 // user.reg as Wine writes it: the Shell Folders key's folder values, with the registry's
 // escapes undone.
-#include "platform/wine_registry_posix.h"
+#include "platform/wine/registry.h"
 
 #include "platform/ascii.h"
 #include "platform/utf16.h"

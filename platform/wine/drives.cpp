@@ -1,5 +1,5 @@
 // Windows drive paths mapped to real folders through a Wine prefix's dosdevices links.
-#include "platform/wine_drives_posix.h"
+#include "platform/wine/drives.h"
 
 #include <dirent.h>
 #include <glib.h>

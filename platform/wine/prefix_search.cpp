@@ -1,6 +1,6 @@
 // Finding the Wine prefixes of the user on Linux: the named one, ~/.wine, and the folders
 // where the common prefix managers keep theirs.
-#include "platform/prefix_search_posix.h"
+#include "platform/wine/prefix_search.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -12,7 +12,7 @@
 #include <set>
 
 #include "platform/home_folder_posix.h"
-#include "platform/lutris_game_posix.h"
+#include "platform/wine/lutris_game.h"
 
 namespace kestrova {
 namespace {

@@ -1,6 +1,6 @@
 // HostPath and the folders built on it: Windows drive paths mapped through a prefix's
 // dosdevices links.
-#include "platform/wine_drives_posix.h"
+#include "platform/wine/drives.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Wine's user.DOSATTRIB extended attribute read as attribute bits.
-#include "platform/dos_attrib_posix.h"
+#include "platform/wine/dos_attrib.h"
 
 #include <sys/xattr.h>
 

@@ -1,0 +1,54 @@
+// DeleteWinks on Linux when the folder changes between the delete and the listing after it,
+// and the choice among an account's places, on real folders.
+#include "winks/winks_files.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "testing/folder_open_gate_posix.h"
+#include "testing/test_folders.h"
+
+namespace kestrova {
+namespace {
+
+using testing::FolderOpenGate;
+using testing::TestFolder;
+
+// The delete cannot read the folder, and the listing after it can: the delete's failure is
+// the answer, not the Winks that the listing still finds.
+TEST(DeleteWinksPosix, TheDeletesOwnFailureToReadTheFolderIsTheAnswer) {
+  TestFolder account;
+  account.WriteFile("Winks3/a.dat");
+  account.WriteFile("Winks3/b.dat");
+  const FolderOpenGate gate(account.path() / "Winks3", [](int open) { return open != 0; });
+  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+
+  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder()));
+  EXPECT_EQ(left.count, 0);
+  EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
+  EXPECT_TRUE(account.Exists("Winks3/a.dat") && account.Exists("Winks3/b.dat"));
+}
+
+// A Wink that the delete never refused but the listing after it finds (here one written in
+// between) is still there, and named.
+TEST(DeleteWinksPosix, AWinkFoundAfterTheDeleteIsStillThere) {
+  TestFolder account;
+  account.WriteFile("Winks3/a.dat");
+  account.WriteFile("Winks3/b.dat");
+  const FolderOpenGate gate(account.path() / "Winks3", [&](int open) {
+    if (open == 1) account.WriteFile("Winks3/late.dat");
+    return true;
+  });
+  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+
+  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder()));
+  EXPECT_EQ(left.count, 1);
+  EXPECT_EQ(left.first_path, account.Text("Winks3/late.dat"));
+  EXPECT_EQ(left.error, WinksError::kStillThere) << left.error.message();
+  EXPECT_FALSE(account.Exists("Winks3/a.dat") || account.Exists("Winks3/b.dat"));
+}
+
+}  // namespace
+}  // namespace kestrova

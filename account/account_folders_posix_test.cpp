@@ -60,6 +60,33 @@ TEST(FindAccountFolders, GivesEveryPrefixHoldingTheAccountInOrder) {
   }
 }
 
+// Linux's names keep letter case, Windows' do not. The folder spelled as typed is taken; else
+// the one that differs only in letter case, as Wine itself would open it.
+TEST(FindAccountFolders, WindowsLiveTakesTheFolderAsTypedElseOneDifferingInCase) {
+  testing::TestFolder home;
+  const std::string prefix = MakeWinePrefix(home, "p");
+  for (const char* name : {"Ana@Example.com", "ana@example.com"}) {
+    home.MakeFolder(std::string("p/") + testing::LiveAccountInPrefix(name));
+  }
+  const fs::path messenger =
+      fs::canonical(home.path() / "p" / testing::LiveAccountInPrefix("ana@example.com"))
+          .parent_path();
+  const auto live_folder = [&](std::string_view typed) -> std::string {
+    const AccountSearch search = FindAccountFolders(typed, {prefix}, nullptr);
+    for (const AccountFolder& found : search.found) {
+      if (found.store == MessengerStore::kWindowsLive) return found.account.host;
+    }
+    return {};
+  };
+  EXPECT_EQ(live_folder("ana@example.com"), (messenger / "ana@example.com/").string());
+  EXPECT_EQ(live_folder("Ana@Example.com"), (messenger / "Ana@Example.com/").string());
+  const std::string other = live_folder("ANA@EXAMPLE.COM");
+  EXPECT_TRUE(other == (messenger / "ana@example.com/").string() ||
+              other == (messenger / "Ana@Example.com/").string())
+      << other;
+  EXPECT_EQ(live_folder("ana@example.co"), "");
+}
+
 // A Messenger data folder that cannot be read (here a loop of links) is reported when no place
 // holds the account: the first such folder, with its reason. A place that holds the account
 // outweighs any that could not be read.

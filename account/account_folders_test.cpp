@@ -49,6 +49,42 @@ TEST_F(AccountFoldersTest, WhatIsNotAnAccountFolderIsNotFound) {
   EXPECT_FALSE(search.error);
 }
 
+// In each place MSN 7's store comes first, then Windows Live's, named by the sign-in name.
+TEST_F(AccountFoldersTest, FindsWindowsLivesAccountFolderAfterMsnSevens) {
+  const testing::TestFolder& live = account_.AddLiveAccount();
+  const AccountSearch search = Find("abc");
+  ASSERT_EQ(search.found.size(), 2u);
+  EXPECT_EQ(search.found[0].store, MessengerStore::kMsn7);
+  EXPECT_EQ(search.found[1].store, MessengerStore::kWindowsLive);
+  const FolderPath& messenger = search.found[1].messenger;
+  const std::string tail = "\\Microsoft\\Messenger\\";
+  ASSERT_GT(messenger.text.size(), tail.size());
+  EXPECT_EQ(messenger.text.substr(messenger.text.size() - tail.size()), tail);
+  EXPECT_EQ(search.found[1].account.text, messenger.text + "abc\\");
+  EXPECT_EQ(search.found[1].account.host, live.Text());
+
+  std::filesystem::remove(account_.folder.path() / account_.account());
+  const AccountSearch live_only = Find("abc");
+  ASSERT_EQ(live_only.found.size(), 1u);
+  EXPECT_EQ(live_only.found[0].store, MessengerStore::kWindowsLive);
+}
+
+// The sign-in name becomes a folder name in Windows Live's store: a name that would reach
+// another folder (another account, the folders above) is not looked up there at all.
+TEST_F(AccountFoldersTest, ANameThatIsNoPlainFolderNameReachesNoFolder) {
+  account_.AddLiveAccount();
+  account_.AddLiveWinks({"a", "b"});
+  using namespace std::string_literals;
+  for (const std::string& name :
+       {"*"s, "a*"s, "ab?"s, "abc/../abc"s, "abc\\..\\abc"s, ".."s, "."s, ""s, "abc\0"s,
+        "abc\0x"s, "abc."s, "abc "s, "abc:x"s, "ab\"c"s, "a<b"s, "a|b"s, "abc\n"s}) {
+    for (const AccountFolder& found : Find(name).found) {
+      EXPECT_NE(found.store, MessengerStore::kWindowsLive) << "\"" << name << "\"";
+    }
+  }
+  ASSERT_EQ(Find("ABC").found.size(), 2u) << "the plain name is found";
+}
+
 TEST_F(AccountFoldersTest, NoPlaceFindsNothing) {
   const AccountSearch search = FindAccountFolders("abc", {}, nullptr);
   EXPECT_TRUE(search.found.empty());

@@ -9,13 +9,19 @@
 
 namespace kestrova {
 
-// The shell's id for the current user's (roaming) application-data folder.
+// The shell's ids for the current user's (roaming) application-data folder, and for the
+// local one that stays on this computer.
 inline constexpr int kCsidlAppData = 26;
+inline constexpr int kCsidlLocalAppData = 28;
 
 // The current user's application-data folder in `place` (a name that AppDataPlaces::List
 // gave), in backslash text, or nothing when there is none; the shell's own query never says
 // why.
 std::optional<std::string> AppDataFolder(NativeWindow owner, const std::string& place);
+
+// The same for the current user's local application-data folder: on XP
+// "...\Local Settings\Application Data", from Vista on "...\AppData\Local".
+std::optional<std::string> LocalAppDataFolder(NativeWindow owner, const std::string& place);
 
 // Writes `folder` into `buffer` as the shell's query writes it: the path, a NUL, and whatever
 // the buffer held after it. The buffer grows when the path does not fit. Nothing is written

@@ -1,5 +1,5 @@
-// The application-data folder on Linux: the one that Wine's programs see in a prefix, as
-// Windows text ("C:\users\alice\AppData\Roaming").
+// The application-data folders on Linux: the ones that Wine's programs see in a prefix, as
+// Windows text ("C:\users\alice\AppData\Roaming", "C:\users\alice\AppData\Local").
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,13 +28,21 @@ bool IsDrivePath(std::string_view text) {
          text.find('\0') == std::string_view::npos;
 }
 
+// A folder of the Shell Folders key, and where Wine puts it below the user's profile.
+struct ShellFolder {
+  std::string_view value_name;
+  std::string_view in_profile;
+};
+constexpr ShellFolder kAppData = {"AppData", "\\AppData\\Roaming"};
+constexpr ShellFolder kLocalAppData = {"Local AppData", "\\AppData\\Local"};
+
 // What the prefix's registry says, when it says it readably.
-std::optional<std::string> RegistryAppData(const std::string& prefix) {
+std::optional<std::string> RegistryFolder(const std::string& prefix, const ShellFolder& wanted) {
   std::ifstream file(prefix + "/user.reg", std::ios::binary);
   if (!file) return std::nullopt;
   std::ostringstream text;
   text << file.rdbuf();
-  std::optional<std::string> folder = ParseUserRegAppData(text.str());
+  std::optional<std::string> folder = ParseUserRegShellFolder(text.str(), wanted.value_name);
   if (!folder || !IsDrivePath(*folder)) return std::nullopt;
   return folder;
 }
@@ -48,7 +56,7 @@ bool IsPlainName(std::string_view name) {
 
 // The folder that Wine sets up for the user when the registry is missing or unreadable: the
 // logged-in user's ($USER, then the password database's name) provided the prefix has it.
-std::optional<std::string> DefaultAppData(const std::string& prefix) {
+std::optional<std::string> DefaultFolder(const std::string& prefix, const ShellFolder& wanted) {
   std::vector<std::string> names;
   if (const char* user = std::getenv("USER"); user != nullptr) names.emplace_back(user);
   if (const passwd* entry = ::getpwuid(::getuid()); entry != nullptr) {
@@ -56,20 +64,28 @@ std::optional<std::string> DefaultAppData(const std::string& prefix) {
   }
   for (const std::string& name : names) {
     if (!IsPlainName(name)) continue;
-    std::string folder = "C:\\users\\" + name + "\\AppData\\Roaming";
+    std::string folder = "C:\\users\\" + name + std::string(wanted.in_profile);
     const std::optional<std::string> host = HostPath(prefix, folder);
     if (host && IsFolder(*host)) return folder;
   }
   return std::nullopt;
 }
 
+std::optional<std::string> PrefixFolder(const std::string& prefix, const ShellFolder& wanted) {
+  if (prefix.empty() || !IsFolder(prefix)) return std::nullopt;
+  std::optional<std::string> folder = RegistryFolder(prefix, wanted);
+  if (!folder) folder = DefaultFolder(prefix, wanted);
+  return folder;
+}
+
 }  // namespace
 
 std::optional<std::string> AppDataFolder(NativeWindow /*owner*/, const std::string& prefix) {
-  if (prefix.empty() || !IsFolder(prefix)) return std::nullopt;
-  std::optional<std::string> folder = RegistryAppData(prefix);
-  if (!folder) folder = DefaultAppData(prefix);
-  return folder;
+  return PrefixFolder(prefix, kAppData);
+}
+
+std::optional<std::string> LocalAppDataFolder(NativeWindow /*owner*/, const std::string& prefix) {
+  return PrefixFolder(prefix, kLocalAppData);
 }
 
 }  // namespace kestrova

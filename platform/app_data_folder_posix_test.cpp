@@ -111,6 +111,23 @@ TEST_F(PrefixTest, ResultLeadsToTheRealFolder) {
       << "through the registry's spelling of Alice's folder";
 }
 
+// The local folder comes from its own value of the same key, by the same rules, and falls back
+// to the user's own local folder the same way.
+TEST_F(PrefixTest, LocalAppDataIsReadAsAppDataIs) {
+  const std::string both =
+      UserReg("C:\\\\users\\\\alice\\\\AppData\\\\Roaming") +
+      "\"local appdata\"=\"C:\\\\users\\\\Jos\\xe9\\\\AppData\\\\Local\"\n";
+  folder_.WriteFile("prefix/user.reg", both);
+  EXPECT_EQ(LocalAppDataFolder(nullptr, Prefix()), "C:\\users\\Jos\xC3\xA9\\AppData\\Local");
+  EXPECT_EQ(AppDataFolder(nullptr, Prefix()), "C:\\users\\alice\\AppData\\Roaming");
+
+  folder_.WriteFile("prefix/user.reg", UserReg("C:\\\\users\\\\alice\\\\AppData"));
+  EXPECT_EQ(LocalAppDataFolder(nullptr, Prefix()), std::nullopt) << "no value, no folder";
+  folder_.MakeFolder(std::string("prefix/drive_c/users/") + kUser + "/AppData/Local");
+  EXPECT_EQ(LocalAppDataFolder(nullptr, Prefix()),
+            std::string("C:\\users\\") + kUser + "\\AppData\\Local");
+}
+
 TEST(AppDataFolder, NoPrefixLeavesTheBufferAlone) {
   TestFolder folder;
   folder.WriteFile("file");

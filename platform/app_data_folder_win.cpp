@@ -8,15 +8,28 @@
 namespace kestrova {
 
 static_assert(kCsidlAppData == CSIDL_APPDATA);
+static_assert(kCsidlLocalAppData == CSIDL_LOCAL_APPDATA);
 
-std::optional<std::string> AppDataFolder(NativeWindow owner, const std::string& /*place*/) {
+namespace {
+
+std::optional<std::string> ShellFolder(NativeWindow owner, int csidl) {
   // The wide query: the ANSI one turns a profile path outside the ANSI code page into
   // question marks.
   wchar_t path[MAX_PATH] = {};
-  if (FAILED(SHGetFolderPathW(static_cast<HWND>(owner), kCsidlAppData, nullptr, 0, path))) {
+  if (FAILED(SHGetFolderPathW(static_cast<HWND>(owner), csidl, nullptr, 0, path))) {
     return std::nullopt;
   }
   return Narrow(path);
+}
+
+}  // namespace
+
+std::optional<std::string> AppDataFolder(NativeWindow owner, const std::string& /*place*/) {
+  return ShellFolder(owner, kCsidlAppData);
+}
+
+std::optional<std::string> LocalAppDataFolder(NativeWindow owner, const std::string& /*place*/) {
+  return ShellFolder(owner, kCsidlLocalAppData);
 }
 
 }  // namespace kestrova

@@ -102,6 +102,14 @@ TEST(Win32AppDataFolder, WritesThePathAndItsNulGrowingASmallBuffer) {
   EXPECT_EQ(small, path + '\0');
 }
 
+// The local folder is the shell's own, and not the roaming one.
+TEST(Win32AppDataFolder, TheLocalFolderIsTheShellsLocalAppData) {
+  wchar_t expected[MAX_PATH] = {};
+  ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, expected), S_OK);
+  EXPECT_EQ(LocalAppDataFolder(nullptr, {}), Narrow(expected));
+  EXPECT_NE(LocalAppDataFolder(nullptr, {}), AppDataFolder(nullptr, {}));
+}
+
 TEST(Win32Launch, StartsTheProgramWithItsArguments) {
   TestFolder folder;
   const std::string marker = folder.Text("launched.txt");

@@ -44,4 +44,34 @@ void AccountFixture::AddWinks(const std::vector<std::string>& names) const {
   for (const std::string& name : names) folder.WriteFile(winks_ + name, name);
 }
 
+const TestFolder& AccountFixture::AddLiveAccount(std::string_view folder_name) {
+  if (!live_) {
+    live_.emplace(PlaceOfLiveAccount(folder, folder_name.empty() ? sign_in_name_ : folder_name));
+  }
+  return *live_;
+}
+
+void AccountFixture::AddLiveFiles(std::initializer_list<std::string_view> names) {
+  const TestFolder& live = AddLiveAccount();
+  live.MakeFolder(kLiveWinks);
+  for (const std::string_view name : names) {
+    live.WriteFile(kLiveWinks + std::string(name), name);
+  }
+}
+
+void AccountFixture::AddLiveWinks(std::initializer_list<std::string_view> base_names) {
+  for (const std::string_view base : base_names) {
+    const std::string name(base);
+    AddLiveFiles({name + ".dt2", name + ".id2", name + ".png"});
+  }
+}
+
+bool AccountFixture::HasLiveFile(std::string_view name) const {
+  return live_ && live_->Exists(kLiveWinks + std::string(name));
+}
+
+std::string AccountFixture::LiveConfirmation(int shown) const {
+  return ConfirmationText(shown) + "\r\n\r\n" + (live_ ? live_->Text(kLiveWinks) : std::string());
+}
+
 }  // namespace kestrova::testing

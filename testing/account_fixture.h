@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,20 @@ class AccountFixture {
   void AddWinks(const std::vector<std::string>& names) const;
   bool HasWink(std::string_view name) const { return folder.Exists(winks_ + std::string(name)); }
 
+  // Windows Live Messenger's store of the account, beside MSN 7's: its account folder, named
+  // `folder_name` (the sign-in name when empty), gone with the fixture. Made once; later
+  // calls give the same folder.
+  const TestFolder& AddLiveAccount(std::string_view folder_name = {});
+  // Creates ObjectStore/Winks3 files of these names in that account (made if need be), each
+  // holding its own name; the same three parts of a Wink each for AddLiveWinks.
+  void AddLiveFiles(std::initializer_list<std::string_view> names);
+  void AddLiveWinks(std::initializer_list<std::string_view> base_names);
+  // The Windows Live Winks3 folder's path relative to the live account folder, ending in '/'.
+  static constexpr char kLiveWinks[] = "ObjectStore/Winks3/";
+  bool HasLiveFile(std::string_view name) const;
+  // The confirmation for `shown` Winks of the Windows Live store: the Winks3 folder follows.
+  std::string LiveConfirmation(int shown) const;
+
   // Presses Delete Winks with the fixture's sign-in name.
   void Press() { form.Command1_Click(sign_in_name_); }
 
@@ -59,6 +74,7 @@ class AccountFixture {
 
  private:
   std::shared_ptr<void> pointed_;  // what points the program at `folder`, while it lives
+  std::optional<TestFolder> live_;  // Windows Live's account folder, once made
 };
 
 }  // namespace kestrova::testing

@@ -20,6 +20,10 @@ struct AccountPlace {
 // Where the account of `sign_in_name` goes.
 AccountPlace PlaceOfAccount(std::string_view sign_in_name);
 
+// Where Windows Live Messenger's account folder named `folder_name` goes, for a fixture whose
+// folder is `folder`.
+std::filesystem::path PlaceOfLiveAccount(const TestFolder& folder, std::string_view folder_name);
+
 // Makes `folder` the place that the program searches, for as long as the result lives.
 std::shared_ptr<void> PointProgramAt(const TestFolder& folder);
 

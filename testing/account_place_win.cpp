@@ -15,6 +15,12 @@ AccountPlace PlaceOfAccount(std::string_view sign_in_name) {
           "", false};
 }
 
+std::filesystem::path PlaceOfLiveAccount(const TestFolder& /*folder*/,
+                                         std::string_view folder_name) {
+  const std::filesystem::path local(Widen(LocalAppDataFolder(nullptr, {}).value_or(".")));
+  return local / L"Microsoft" / L"Messenger" / Widen(folder_name);
+}
+
 std::shared_ptr<void> PointProgramAt(const TestFolder& /*folder*/) { return nullptr; }
 
 }  // namespace kestrova::testing

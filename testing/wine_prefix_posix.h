@@ -13,11 +13,16 @@ namespace kestrova::testing {
 inline constexpr char kPrefixUser[] = "kestrova";
 
 // Makes `relative` in `folder` a prefix (empty: the folder itself): system.reg, a user.reg
-// whose AppData is C:\users\kestrova\AppData\Roaming, that folder, and dosdevices/c: leading
-// to drive_c. Gives the prefix's path.
+// whose AppData is C:\users\kestrova\AppData\Roaming and whose Local AppData is
+// C:\users\kestrova\AppData\Local, those folders, and dosdevices/c: leading to drive_c. Gives
+// the prefix's path.
 std::filesystem::path MakeWinePrefix(const TestFolder& folder, std::string_view relative = {});
 
 // The account folder of `sign_in_name` in such a prefix, relative to the prefix, with '/'.
 std::string AccountInPrefix(std::string_view sign_in_name);
+
+// Windows Live Messenger's account folder named `folder_name` (a sign-in name) in such a
+// prefix, relative to the prefix, with '/'.
+std::string LiveAccountInPrefix(std::string_view folder_name);
 
 }  // namespace kestrova::testing

@@ -32,18 +32,23 @@ Form1::WinksToDelete Form1::FindAccountFolder(std::string_view sSignInName,
   const AccountSearch search = FindAccountFolders(sSignInName, searched, window_);
   if (search.found.empty()) {
     if (search.error) {
-      return {search.unreadable, 0, false, Stop::kMessengerFolderUnreadable, search.error};
+      return {search.unreadable, 0, false, {}, Stop::kMessengerFolderUnreadable, search.error};
     }
-    return {{}, 0, false, Stop::kNotFound, {}};
+    return {{}, 0, false, {}, Stop::kNotFound, {}};
   }
-  std::vector<FolderPath> account_folders;
-  for (const AccountFolder& found : search.found) account_folders.push_back(found.account);
+  // Place by place, MSN 7's store before Windows Live's, as the lookup gives them.
+  std::vector<StoredAccount> account_folders;
+  for (const AccountFolder& found : search.found) {
+    account_folders.push_back({found.account, found.store});
+  }
   WinksChoice choice = ChooseWinks(account_folders);
   if (choice.error) {
-    return {std::move(choice.folder), 0, false, Stop::kWinksFolderUnreadable, choice.error};
+    return {std::move(choice.folder), 0, false, account_folders[choice.place].store,
+            Stop::kWinksFolderUnreadable, choice.error};
   }
   const AccountFolder& chosen = search.found[choice.place];
-  return {std::move(choice.folder), choice.shown, !chosen.place.empty(), Stop::kNone, {}};
+  return {std::move(choice.folder), choice.shown, !chosen.place.empty(), chosen.store,
+          Stop::kNone, {}};
 }
 
 void Form1::DeleteWinksOf(std::string_view txtEmail) {
@@ -66,13 +71,16 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
     boxes_.ShowMessage(NoWinksText(), kErrorStyle);
     return;
   }
-  // Where a place has a name of its own (a Wine prefix), the user sees which folder goes.
+  // Where a place has a name of its own (a Wine prefix), and for every Windows Live store, the
+  // user sees which folder goes: on Linux the real folder, on Windows as Windows names it.
   std::string question = ConfirmationText(winks.shown);
-  if (winks.place_named) question += "\r\n\r\n" + winks.folder.host;
+  if (winks.place_named || winks.store == MessengerStore::kWindowsLive) {
+    question += "\r\n\r\n" + winks.folder.host;
+  }
   if (boxes_.ShowMessage(question, kConfirmStyle) != kIdYes) return;
 
   // Success is what the disk shows afterwards, never only what the delete said.
-  const WinksLeft left = DeleteWinks(winks.folder);
+  const WinksLeft left = DeleteWinks(winks.folder, winks.store);
   if (left.count > 0) {
     boxes_.ShowMessage(WinksLeftText(left.count, left.first_path, left.error), kErrorStyle);
   } else if (left.error) {

@@ -39,7 +39,8 @@ class Form1 {
   // error box when a place named at start cannot be searched.
   void Form_Load(NativeWindow window);
   // The Delete Winks command for the sign-in name typed in txtEmail. It acts on the first
-  // place whose account has Winks to delete, else on the first that holds the account. Each
+  // store whose account has Winks to delete, else on the first that holds the account: place
+  // by place, and in each place MSN 7's store before Windows Live's. Each
   // run ends with one message box, except when the user declines the confirmation; a platform
   // failure is shown in an error box and the window carries on. A press that arrives while
   // the command runs (from behind one of its boxes) is dropped.
@@ -56,13 +57,14 @@ class Form1 {
  private:
   // Where a lookup stopped short of anything to offer.
   enum class Stop { kNone, kNotFound, kMessengerFolderUnreadable, kWinksFolderUnreadable };
-  // The Winks folder that a press acts on, the number to offer, and whether the place has a
-  // name the user should see; or where the lookup stopped, with the folder that could not be
-  // read and why.
+  // The Winks folder that a press acts on, the number to offer, whether the place has a name
+  // the user should see, and which store the folder is in; or where the lookup stopped, with
+  // the folder that could not be read and why.
   struct WinksToDelete {
     FolderPath folder;
     int shown = 0;
     bool place_named = false;
+    MessengerStore store = MessengerStore::kMsn7;
     Stop stop = Stop::kNone;
     std::error_code error;
   };

@@ -50,6 +50,29 @@ class PrefixRuleTest : public ::testing::Test {
     }
     return count;
   }
+  // Gives the prefix's Windows Live account `winks` whole Winks (none: an empty Winks3).
+  void LiveWinks(const std::string& relative, int winks) {
+    const std::string folder = relative + "/" + LiveWinksIn();
+    home_.MakeFolder(folder);
+    for (int i = 0; i < winks; ++i) {
+      for (const char* part : {".dt2", ".id2", ".png"}) {
+        home_.WriteFile(folder + "W" + std::to_string(i) + "+x=" + part);
+      }
+    }
+  }
+  static std::string LiveWinksIn() {
+    return testing::LiveAccountInPrefix(kName) + "ObjectStore/Winks3/";
+  }
+  std::string LiveWinksHost(const std::string& relative) const {
+    return fs::canonical(home_.path() / relative / LiveWinksIn()).string() + "/";
+  }
+  int LiveFilesLeft(const std::string& relative) const {
+    int count = 0;
+    for (const auto& entry : fs::directory_iterator(home_.path() / relative / LiveWinksIn())) {
+      count += entry.is_regular_file();
+    }
+    return count;
+  }
   fs::path WinksPath(const std::string& relative) const {
     return home_.path() / relative / WinksIn(relative);
   }
@@ -108,6 +131,40 @@ TEST_F(PrefixRuleTest, WithoutWinksAnywhereTheFirstHolderSaysSo) {
   ASSERT_EQ(boxes_.shown.size(), 1u);
   EXPECT_EQ(boxes_.shown[0].text, kNoWinks);
   EXPECT_EQ(WinksLeft(".local/share/bottles/bottles/one"), 1);
+}
+
+// The place comes first, then the store: the first prefix's Windows Live Winks go before the
+// second prefix's MSN 7 Winks; a prefix whose stores have no Winks to delete is passed by.
+TEST_F(PrefixRuleTest, PrefixByPrefixAndInEachMsnSevenThenWindowsLive) {
+  Prefix(".wine", 1);
+  LiveWinks(".wine", 0);
+  Prefix(".local/share/bottles/bottles/msn", -1);
+  LiveWinks(".local/share/bottles/bottles/msn", 2);
+  Prefix(kPlayOnLinux, 4);
+  LiveWinks(kPlayOnLinux, 1);
+  Load();
+  const std::string expected[] = {
+      ConfirmationText(2) + "\r\n\r\n" + LiveWinksHost(".local/share/bottles/bottles/msn"),
+      ConfirmationText(3) + "\r\n\r\n" + WinksHost(kPlayOnLinux),
+      ConfirmationText(1) + "\r\n\r\n" + LiveWinksHost(kPlayOnLinux),
+  };
+  for (const std::string& question : expected) {
+    boxes_.shown.clear();
+    Press();
+    ASSERT_EQ(boxes_.shown.size(), 2u);
+    EXPECT_EQ(boxes_.shown[0].text, question);
+    EXPECT_EQ(boxes_.shown[1].text, WinksDeletedText());
+  }
+  EXPECT_EQ(LiveFilesLeft(".local/share/bottles/bottles/msn"), 0);
+  EXPECT_EQ(WinksLeft(kPlayOnLinux), 0);
+  EXPECT_EQ(LiveFilesLeft(kPlayOnLinux), 0);
+  EXPECT_EQ(WinksLeft(".wine"), 1);
+
+  // Nothing left to delete: the first store that holds the account, ~/.wine's MSN 7, says so.
+  boxes_.shown.clear();
+  Press();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text, kNoWinks);
 }
 
 // A prefix named on the command line, or in WINEPREFIX, is the only one searched.

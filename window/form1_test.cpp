@@ -150,6 +150,184 @@ TEST_F(Form1Test, APressWhileTheCommandRunsIsDropped) {
   EXPECT_EQ(shown()[2].text, kNoWinks);
 }
 
+// Windows Live Messenger's store of the account, beside MSN 7's (whose folder the fixture
+// always makes, empty). On Windows every fixture of a sign-in name shares one folder: a test
+// makes one fixture at a time.
+class WindowsLiveTest : public ::testing::Test {
+ protected:
+  void Press() { account_.Press(); }
+  const std::vector<testing::ShownBox>& shown() const { return account_.boxes.shown; }
+
+  AccountFixture account_{"jane@example.com"};
+};
+
+// What counts is the ".dt2" files, hidden and system ones too, never a folder, and the number
+// is offered as it is.
+TEST(WindowsLive, TheAnimationsAreTheWinksCountedAsTheyAre) {
+  struct Case {
+    const char* label;
+    std::initializer_list<std::string_view> files;
+    std::initializer_list<std::string_view> folders;
+    int shown;  // 0: no Winks
+  };
+  const Case cases[] = {
+      {"animations alone", {"a.dt2", "b.dt2"}, {}, 2},
+      {"one whole Wink", {"a.dt2", "a.id2", "a.png"}, {}, 1},
+      {"parts without an animation", {"a.id2", "a.png", "b.png"}, {}, 0},
+      {"a folder named like one", {"a.dt2"}, {"x.dt2"}, 1},
+      {"other files", {"a.DT2", "desktop.ini", "b.dat", "c.dt2.bak", "d.dt", "e.dt22"}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    AccountFixture account("jane@example.com");
+    account.AddLiveFiles(c.files);
+    for (const std::string_view name : c.folders) {
+      account.AddLiveAccount().MakeFolder(AccountFixture::kLiveWinks + std::string(name));
+    }
+    account.boxes.answer = testing::AnswerNo;
+    account.Press();
+    ASSERT_EQ(account.boxes.shown.size(), 1u) << c.label;
+    EXPECT_EQ(account.boxes.shown[0].text,
+              c.shown == 0 ? std::string(kNoWinks) : account.LiveConfirmation(c.shown))
+        << c.label;
+  }
+}
+
+TEST_F(WindowsLiveTest, HiddenAndSystemAnimationsCount) {
+  account_.AddLiveFiles({"a.dt2", "b.dt2", "c.dt2", "d.png"});
+  const std::string winks = AccountFixture::kLiveWinks;
+  const testing::TestFolder& live = account_.AddLiveAccount();
+  if (!live.SetAttributes(winks + "b.dt2", kAttributeHidden) ||
+      !live.SetAttributes(winks + "c.dt2", kAttributeHidden | kAttributeSystem) ||
+      !live.SetAttributes(winks + "d.png", kAttributeSystem)) {
+    GTEST_SKIP() << "this file system keeps no hidden or system attributes";
+  }
+  account_.boxes.answers = {kIdYes};
+  Press();
+  ASSERT_EQ(shown().size(), 2u);
+  EXPECT_EQ(shown()[0].text, account_.LiveConfirmation(3));
+  EXPECT_EQ(shown()[1].text, WinksDeletedText());
+  for (const char* name : {"a.dt2", "b.dt2", "c.dt2", "d.png"}) {
+    EXPECT_FALSE(account_.HasLiveFile(name)) << name;
+  }
+}
+
+// Yes takes the three parts of every Wink, read-only ones too, and nothing else: not the
+// other files, not a folder named like a part, not the other folders of the object store.
+TEST_F(WindowsLiveTest, YesDeletesTheThreePartsOfEveryWinkAndNothingElse) {
+  account_.AddLiveWinks({"3Gc+Yw==", "k9+pQ="});
+  account_.AddLiveFiles({"loose.png", "desktop.ini", "notes.txt", "old.dat"});
+  const testing::TestFolder& live = account_.AddLiveAccount();
+  live.WriteFile(AccountFixture::kLiveWinks + std::string("x.dt2/inner.dt2"));
+  live.WriteFile("ObjectStore/Emoticons/e.png");
+  live.WriteFile("ObjectStore/DisplayPictures/d.dt2");
+  live.WriteFile("ObjectStore/Winks3.png");
+  account_.AddWinks({"b.dat"});  // MSN 7's store comes first, and has no Winks to delete
+  std::filesystem::permissions(
+      live.path() / AccountFixture::kLiveWinks / "3Gc+Yw==.id2",
+      std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+          std::filesystem::perms::others_write,
+      std::filesystem::perm_options::remove);
+
+  account_.boxes.answers = {kIdYes};
+  Press();
+  ASSERT_EQ(shown().size(), 2u);
+  EXPECT_EQ(shown()[0].text, account_.LiveConfirmation(2));
+  EXPECT_EQ(shown()[0].style, kConfirmStyle);
+  EXPECT_EQ(shown()[1].text, WinksDeletedText());
+  EXPECT_EQ(shown()[1].style, kInformationStyle);
+  for (const char* gone : {"3Gc+Yw==.dt2", "3Gc+Yw==.id2", "3Gc+Yw==.png", "k9+pQ=.dt2",
+                           "k9+pQ=.id2", "k9+pQ=.png", "loose.png"}) {
+    EXPECT_FALSE(account_.HasLiveFile(gone)) << gone;
+  }
+  for (const char* kept : {"desktop.ini", "notes.txt", "old.dat", "x.dt2/inner.dt2"}) {
+    EXPECT_TRUE(account_.HasLiveFile(kept)) << kept;
+  }
+  for (const char* kept : {"ObjectStore/Emoticons/e.png", "ObjectStore/DisplayPictures/d.dt2",
+                           "ObjectStore/Winks3.png"}) {
+    EXPECT_TRUE(live.Exists(kept)) << kept;
+  }
+  EXPECT_TRUE(account_.HasWink("b.dat")) << "MSN 7's lone Wink is no Wink, and stays";
+
+  Press();
+  ASSERT_EQ(shown().size(), 3u);
+  EXPECT_EQ(shown()[2].text, kNoWinks);
+}
+
+// Place by place, MSN 7's store before Windows Live's: each press acts on the first store with
+// Winks to delete; with none anywhere, the first that holds the account says so.
+TEST_F(WindowsLiveTest, MsnSevenComesFirstThenWindowsLive) {
+  account_.AddWinks({"a.dat", "b.dat", "c.dat"});
+  account_.AddLiveWinks({"w1", "w2", "w3", "w4"});
+  account_.boxes.answer = [](std::string_view, int style) {
+    return testing::AsksYesNo(style) ? kIdYes : kIdOk;
+  };
+  Press();
+  ASSERT_EQ(shown().size(), 2u);
+  EXPECT_EQ(shown()[0].text, account_.Confirmation(2));
+  EXPECT_EQ(shown()[1].text, WinksDeletedText());
+  EXPECT_FALSE(account_.HasWink("a.dat") || account_.HasWink("c.dat"));
+  EXPECT_TRUE(account_.HasLiveFile("w1.dt2")) << "one press, one store";
+  Press();
+  Press();
+  ASSERT_EQ(shown().size(), 5u);
+  EXPECT_EQ(shown()[2].text, account_.LiveConfirmation(4));
+  EXPECT_EQ(shown()[3].text, WinksDeletedText());
+  EXPECT_FALSE(account_.HasLiveFile("w1.dt2") || account_.HasLiveFile("w4.png"));
+  EXPECT_EQ(shown()[4].text, kNoWinks);
+}
+
+TEST(WindowsLive, WhichStoreAnswers) {
+  enum Answer { kMsn7Offer, kLiveOffer, kNoWinksBox, kNotFoundBox };
+  struct Case {
+    const char* label;
+    int msn7_files;  // -1: no MSN 7 account folder
+    int live_winks;  // -1: no Windows Live account folder
+    Answer answer;
+    int shown;
+  };
+  const Case cases[] = {
+      {"a lone MSN 7 Wink", 1, 2, kLiveOffer, 2},
+      {"Windows Live alone", -1, 1, kLiveOffer, 1},
+      {"MSN 7 alone", 3, -1, kMsn7Offer, 2},
+      {"no Winks in either", 1, 0, kNoWinksBox, 0},
+      {"an empty Windows Live account alone", -1, 0, kNoWinksBox, 0},
+      {"neither", -1, -1, kNotFoundBox, 0},
+  };
+  for (const Case& c : cases) {
+    AccountFixture account("jane@example.com");
+    if (c.msn7_files < 0) {
+      std::filesystem::remove_all(account.folder.path() / account.account());
+    }
+    for (int i = 0; i < c.msn7_files; ++i) account.AddWinks({"w" + std::to_string(i) + ".dat"});
+    if (c.live_winks >= 0) account.AddLiveAccount();
+    for (int i = 0; i < c.live_winks; ++i) account.AddLiveWinks({"L" + std::to_string(i)});
+    account.boxes.answer = testing::AnswerNo;
+    account.Press();
+    const std::string expected[] = {account.Confirmation(c.shown),
+                                    account.LiveConfirmation(c.shown), std::string(kNoWinks),
+                                    account.NotFound()};
+    ASSERT_EQ(account.boxes.shown.size(), 1u) << c.label;
+    EXPECT_EQ(account.boxes.shown[0].text, expected[c.answer]) << c.label;
+  }
+}
+
+// The account folder is the sign-in name, letter case aside; anything else in the name
+// counts, a stray space too.
+TEST(WindowsLive, TheFolderIsTheSignInNameLetterCaseAside) {
+  AccountFixture account("Jane@Example.COM");
+  account.AddLiveAccount("jANE@example.com");
+  account.AddLiveWinks({"a", "b"});
+  account.boxes.answer = testing::AnswerNo;
+  account.Press();
+  ASSERT_EQ(account.boxes.shown.size(), 1u);
+  EXPECT_EQ(account.boxes.shown[0].text.substr(0, ConfirmationText(2).size()),
+            ConfirmationText(2));
+
+  account.form.Command1_Click("jane@example.com ");
+  ASSERT_EQ(account.boxes.shown.size(), 2u);
+  EXPECT_EQ(account.boxes.shown[1].text.substr(0, kAccountNotFound.size()), kAccountNotFound);
+}
+
 // A launcher that records each launch and keeps its failure callback, for the test to end the
 // started program badly when it likes; `start_error` fails the start itself.
 struct HeldLaunches {

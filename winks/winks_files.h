@@ -1,4 +1,5 @@
-// An account's Winks: the files "*.dat" of its "Winks3\" folder. Counting and removal.
+// An account's Winks: MSN Messenger 7's files "*.dat" of its "Winks3\" folder, or Windows Live
+// Messenger's ".dt2", ".id2" and ".png" files of "ObjectStore\Winks3\". Counting and removal.
 #pragma once
 
 #include <string>
@@ -7,19 +8,27 @@
 #include <type_traits>
 #include <vector>
 
+#include "account/messenger_store.h"
 #include "platform/folder_path.h"
 
 namespace kestrova {
 
 inline constexpr std::string_view kWinksFolder = "Winks3";
+inline constexpr std::string_view kObjectStoreFolder = "ObjectStore";
 inline constexpr std::string_view kWinksNames = "*.dat";
+// Each Windows Live Wink: its animation (a cabinet), its signed description and its picture.
+// The animation is the one that counts.
+inline constexpr std::string_view kWindowsLiveWinkParts[] = {"*.dt2", "*.id2", "*.png"};
 
-// The Winks folder of an account folder: its sub-folder "Winks3\".
-FolderPath WinksFolder(const FolderPath& sAccountPath);
+// The Winks folder of an account folder: its sub-folder "Winks3\" for MSN 7, and
+// "ObjectStore\Winks3\" for Windows Live.
+FolderPath WinksFolder(const FolderPath& sAccountPath,
+                       MessengerStore store = MessengerStore::kMsn7);
 
-// The listing pattern of the Winks in `winks_folder`: the folder as the host opens it, and
-// "*.dat".
-std::string WinksPattern(const FolderPath& winks_folder);
+// The listing pattern of the files that count as Winks in `winks_folder`: the folder as the
+// host opens it, and "*.dat" for MSN 7, "*.dt2" for Windows Live.
+std::string WinksPattern(const FolderPath& winks_folder,
+                         MessengerStore store = MessengerStore::kMsn7);
 
 struct CountResult {
   int count = 0;
@@ -41,22 +50,29 @@ enum class WinksError {
 const std::error_category& WinksErrorCategory();
 std::error_code make_error_code(WinksError error);
 
-// The Winks to offer of an account found in several places.
+// An account folder to choose from, and the store it is in.
+struct StoredAccount {
+  FolderPath account;
+  MessengerStore store = MessengerStore::kMsn7;
+};
+
+// The Winks to offer of an account found in several places or stores.
 struct WinksChoice {
   std::size_t place = 0;  // the index of the chosen account folder
   FolderPath folder;      // its Winks folder; with `error`, the one that could not be read
-  int shown = 0;          // the number to offer: one less than the files found
+  int shown = 0;          // the number to offer: for MSN 7 one less than the files found
   std::error_code error;
 };
 
 // Chooses among the account folders of one account, in order: the first whose Winks folder
-// holds Winks to offer (a lone file counts as none), else the first of all. Folders after the
-// chosen one are not counted; a Winks folder that cannot be read ends the choice with its
-// error. `account_folders` is not empty.
-WinksChoice ChooseWinks(const std::vector<FolderPath>& account_folders);
+// holds Winks to offer (for MSN 7 a lone file counts as none; for Windows Live each ".dt2" is
+// one), else the first of all. Folders after the chosen one are not counted; a Winks folder
+// that cannot be read ends the choice with its error. `account_folders` is not empty.
+WinksChoice ChooseWinks(const std::vector<StoredAccount>& account_folders);
 
-// What is left of an account's Winks after a delete, as a fresh listing finds them. With
-// `count` above 0, `error` says why `first_path` is still there (the system's refusal, or
+// What is left of an account's Winks after a delete, as a fresh listing finds them: `count`
+// Winks (for Windows Live, the base names that any part is left of). With `count` above 0,
+// `error` says why `first_path` is still there (the system's refusal, or
 // WinksError::kStillThere); with `count` 0, a set `error` says why the folder could not be
 // read, by the delete or by the listing after it.
 struct WinksLeft {
@@ -65,10 +81,13 @@ struct WinksLeft {
   std::error_code error;
 };
 
-// Deletes the Winks of `winks_folder`, hidden and system ones included, then lists them again
-// by the count's own rules: only what that listing no longer finds is taken as deleted. A Wink
-// that vanished by another hand before its turn is not a failure.
-WinksLeft DeleteWinks(const FolderPath& winks_folder);
+// Deletes the Winks of `winks_folder`, hidden and system ones included (for Windows Live the
+// ".dt2", ".id2" and ".png" files, nothing else), then lists them again by the count's own
+// rules: only what that listing no longer finds is taken as deleted. A Wink that vanished by
+// another hand before its turn is not a failure. The first left is looked for in that order
+// of parts.
+WinksLeft DeleteWinks(const FolderPath& winks_folder,
+                      MessengerStore store = MessengerStore::kMsn7);
 
 }  // namespace kestrova
 

@@ -84,29 +84,38 @@ TEST(ChooseWinks, TheFirstWithWinksToOfferElseTheFirst) {
     std::vector<int> files;
     std::size_t place;
     int shown;
+    const char* stores = "";  // 'w' at a place's index: a Windows Live store, counting .dt2
   };
   const Case cases[] = {
       {{2, 5}, 0, 1},  {{1, 5}, 1, 4},       {{0, 1, 3}, 2, 2}, {{-1, 1, 0}, 0, -1},
       {{0, 1}, 0, -1}, {{1, 1, 1}, 0, 0},    {{3}, 0, 2},       {{-1, 2, 9}, 1, 1},
+      // Windows Live offers its count as it is: one is a Wink, none is none.
+      {{1, 1}, 1, 1, "mw"}, {{2, 3}, 0, 1, "mw"}, {{0, 1}, 0, 0, "wm"}, {{0, 2}, 1, 1, "wm"},
   };
   for (const Case& c : cases) {
     TestFolder home;
-    std::vector<FolderPath> accounts;
+    std::vector<StoredAccount> accounts;
     for (std::size_t i = 0; i < c.files.size(); ++i) {
       const std::string account = "place" + std::to_string(i) + "/";
+      const bool live = i < std::char_traits<char>::length(c.stores) && c.stores[i] == 'w';
       home.MakeFolder(account);
       for (int f = 0; f < c.files[i]; ++f) {
-        home.WriteFile(account + "Winks3/" + std::to_string(f) + ".dat");
+        home.WriteFile(account + (live ? "ObjectStore/Winks3/" : "Winks3/") + std::to_string(f) +
+                       (live ? ".dt2" : ".dat"));
       }
-      accounts.push_back(home.Folder(account));
+      accounts.push_back({home.Folder(account),
+                          live ? MessengerStore::kWindowsLive : MessengerStore::kMsn7});
     }
     const WinksChoice choice = ChooseWinks(accounts);
     ::testing::Message files;
     for (const int n : c.files) files << n << " ";
+    files << c.stores;
     EXPECT_FALSE(choice.error) << files;
     EXPECT_EQ(choice.place, c.place) << files;
     EXPECT_EQ(choice.shown, c.shown) << files;
-    EXPECT_EQ(choice.folder.host, WinksFolder(accounts[c.place]).host) << files;
+    EXPECT_EQ(choice.folder.host,
+              WinksFolder(accounts[c.place].account, accounts[c.place].store).host)
+        << files;
   }
 }
 

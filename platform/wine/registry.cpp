@@ -1,4 +1,4 @@
-// user.reg as Wine writes it: the Shell Folders key's AppData value, with the registry's
+// user.reg as Wine writes it: the Shell Folders key's folder values, with the registry's
 // escapes undone.
 #include "platform/wine/registry.h"
 
@@ -98,13 +98,13 @@ std::string_view TrimLeft(std::string_view text) {
   return text;
 }
 
-// The value of a `"name"="text"` line when `name` is "AppData": the text, or nullopt when
+// The value of a `"name"="text"` line when `name` is `wanted`: the text, or nullopt when
 // the value is not a plain string. Lines for other names give `keep`.
-std::optional<std::string> AppDataFromValueLine(std::string_view line,
-                                                std::optional<std::string> keep) {
+std::optional<std::string> ValueFromLine(std::string_view line, std::string_view wanted,
+                                         std::optional<std::string> keep) {
   std::size_t pos = 1;  // past the opening quote
   const std::optional<std::u16string> name = ReadEscaped(line, pos, '"');
-  if (!name || !EqualsIgnoringAsciiCase(*name, kAppDataValue)) return keep;
+  if (!name || !EqualsIgnoringAsciiCase(*name, wanted)) return keep;
   if (pos + 1 >= line.size() || line[pos] != '=' || line[pos + 1] != '"') return std::nullopt;
   pos += 2;
   const std::optional<std::u16string> value = ReadEscaped(line, pos, '"');
@@ -122,6 +122,11 @@ bool IsShellFoldersHeader(std::string_view line) {
 }  // namespace
 
 std::optional<std::string> ParseUserRegAppData(std::string_view user_reg_text) {
+  return ParseUserRegShellFolder(user_reg_text, kAppDataValue);
+}
+
+std::optional<std::string> ParseUserRegShellFolder(std::string_view user_reg_text,
+                                                   std::string_view value_name) {
   std::optional<std::string> app_data;
   bool in_shell_folders = false;
   while (!user_reg_text.empty()) {
@@ -134,7 +139,7 @@ std::optional<std::string> ParseUserRegAppData(std::string_view user_reg_text) {
     if (line.front() == '[') {
       in_shell_folders = IsShellFoldersHeader(line);
     } else if (in_shell_folders && line.front() == '"') {
-      app_data = AppDataFromValueLine(line, std::move(app_data));
+      app_data = ValueFromLine(line, value_name, std::move(app_data));
     }
   }
   return app_data;

@@ -1,4 +1,4 @@
-// The one piece of a Wine prefix's registry that Kestrova reads: the application-data folder
+// The one piece of a Wine prefix's registry that Kestrova reads: the application-data folders
 // in user.reg.
 #pragma once
 
@@ -16,5 +16,10 @@ namespace kestrova {
 // once the last wins. nullopt when the key or value is missing, the value is not a plain
 // string, or its text is cut off.
 std::optional<std::string> ParseUserRegAppData(std::string_view user_reg_text);
+
+// The same for any value of that key, such as "Local AppData" (the local application-data
+// folder, "C:\users\alice\AppData\Local"), by the same rules.
+std::optional<std::string> ParseUserRegShellFolder(std::string_view user_reg_text,
+                                                   std::string_view value_name);
 
 }  // namespace kestrova

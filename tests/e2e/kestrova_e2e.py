@@ -119,9 +119,10 @@ class Build:
 class Prefix:
     """A throwaway Wine-style prefix holding Messenger's data where Kestrova looks for it.
 
-    Its user.reg names the application-data folder, dosdevices/c: leads to drive_c, and the
-    Messenger data folder lies below that. Account folders are named by the program's own
-    account-number rule (through Build.account_number).
+    Its user.reg names the application-data folder and the local one, dosdevices/c: leads to
+    drive_c, and the Messenger data folders lie below those: MSN Messenger 7's account folders
+    are named by the program's own account-number rule (through Build.account_number), Windows
+    Live Messenger's by the sign-in name.
     """
 
     def __init__(self, root, account_number, user=None):
@@ -130,18 +131,23 @@ class Prefix:
         user = user or getpass.getuser()
         self.app_data = self.root / "drive_c" / "users" / user / "AppData" / "Roaming"
         self.app_data.mkdir(parents=True)
+        self.local_app_data = self.app_data.parent / "Local"
+        self.local_app_data.mkdir()
         (self.root / "dosdevices").mkdir()
         os.symlink("../drive_c", self.root / "dosdevices" / "c:")
         app_data_text = "C:\\users\\" + user + "\\AppData\\Roaming"
         escaped = app_data_text.replace("\\", "\\\\")
+        escaped_local = escaped[:-len("Roaming")] + "Local"
         (self.root / "user.reg").write_text(
             "WINE REGISTRY Version 2\n"
             ";; All keys relative to \\\\User\\\\S-1-5-21-0-0-0-1000\n\n"
             "#arch=win64\n\n"
             "[Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\Explorer\\\\Shell Folders]"
             " 1700000000\n"
-            f'"AppData"="{escaped}"\n', encoding="utf-8")
+            f'"AppData"="{escaped}"\n'
+            f'"Local AppData"="{escaped_local}"\n', encoding="utf-8")
         self.messenger = self.app_data / "Microsoft" / "MSN Messenger"
+        self.live_messenger = self.local_app_data / "Microsoft" / "Messenger"
 
     def account_folder(self, sign_in_name):
         """The account folder of a sign-in name (made or not)."""
@@ -165,6 +171,22 @@ class Prefix:
         for name in set(hidden) | set(system):
             bits = (2 if name in hidden else 0) | (4 if name in system else 0)
             set_dos_attributes(winks / name, bits)
+        return winks
+
+    def add_live_winks(self, folder_name, base_names, others=(), folders=()):
+        """Makes Windows Live Messenger's Winks3 folder in the account folder `folder_name` (a
+        sign-in name) with the three parts of each Wink of `base_names`, the files `others`
+        and the sub-folders `folders`; each file holds its own name. Returns the Winks3
+        folder."""
+        winks = self.live_messenger / folder_name / "ObjectStore" / "Winks3"
+        winks.mkdir(parents=True, exist_ok=True)
+        for base in base_names:
+            for part in (".dt2", ".id2", ".png"):
+                (winks / (base + part)).write_text(base + part)
+        for name in others:
+            (winks / name).write_text(name)
+        for name in folders:
+            (winks / name).mkdir()
         return winks
 
     def link_winks_elsewhere(self, sign_in_name, folder, names):

@@ -1,8 +1,6 @@
 // Winks that cannot be deleted: the others still go, one error box counts the failures and
 // names the first with its reason, there is no success message, and the window carries on.
-#include <grp.h>
 #include <sys/mount.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,6 +16,7 @@
 #include "platform/file_attributes.h"
 #include "testing/immutable_file_posix.h"
 #include "tests/faults/account_snapshot.h"
+#include "tests/faults/press_as_nobody.h"
 
 namespace kestrova::faults {
 namespace {
@@ -126,42 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
         LockedCase{"ASystemOne", {"a.dat", "b.dat", "c.dat"}, {"c.dat"}, kAttributeSystem}),
     [](const ::testing::TestParamInfo<LockedCase>& info) { return info.param.label; });
 
-// Presses Delete Winks in a child process that runs as the unprivileged user nobody, whom a
-// folder's mode binds as it does not bind root, and gives back the boxes it showed.
-std::vector<ShownBox> PressAsNobody(AccountFixture& account) {
-  int channel[2];
-  if (pipe(channel) != 0) return {};
-  const pid_t child = fork();
-  if (child == 0) {
-    close(channel[0]);
-    if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-    account.Press();
-    for (const ShownBox& box : account.boxes.shown) {
-      const std::string record = std::to_string(box.style) + ' ' + box.text + '\0';
-      if (write(channel[1], record.data(), record.size()) < 0) _exit(3);
-    }
-    _exit(0);  // no exit handlers: the test folders belong to the parent
-  }
-  close(channel[1]);
-  std::string records;
-  char buffer[4096];
-  for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;) {
-    records.append(buffer, static_cast<std::size_t>(got));
-  }
-  close(channel[0]);
-  int status = 0;
-  waitpid(child, &status, 0);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "child status " << status;
-  std::vector<ShownBox> shown;
-  for (std::size_t start = 0, end; (end = records.find('\0', start)) != std::string::npos;
-       start = end + 1) {
-    const std::string record = records.substr(start, end - start);
-    const std::size_t space = record.find(' ');
-    shown.push_back({record.substr(space + 1), std::stoi(record.substr(0, space))});
-  }
-  return shown;
-}
-
 // A read-only Winks folder makes every deletion fail, and the box says so for all of them.
 TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
   AccountFixture account;
@@ -171,13 +134,7 @@ TEST(UndeletableWink, ReadOnlyFolderFailsEveryWinkAndSaysSo) {
                   fs::perm_options::remove);
   const TreeSnapshot before = Snapshot(account);
 
-  std::vector<ShownBox> shown;
-  if (geteuid() == 0) {
-    shown = PressAsNobody(account);
-  } else {
-    account.Press();
-    shown = account.boxes.shown;
-  }
+  const std::vector<ShownBox> shown = PressBoundByModes(account);
   const TreeSnapshot after = Snapshot(account);
   fs::permissions(winks, fs::perms::owner_write, fs::perm_options::add);
 

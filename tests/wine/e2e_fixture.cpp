@@ -220,6 +220,47 @@ std::vector<std::wstring> MessengerData::Entries() const {
   return names;
 }
 
+LiveMessengerData::LiveMessengerData(const std::wstring& sign_in_name) {
+  wchar_t local[MAX_PATH] = {};
+  SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, local);
+  account_ = std::wstring(local) + L"\\Microsoft\\Messenger\\" + sign_in_name + L"\\";
+  winks_ = account_ + L"ObjectStore\\Winks3\\";
+  fs::create_directories(winks_);
+}
+
+LiveMessengerData::~LiveMessengerData() {
+  std::error_code ignored;
+  for (fs::recursive_directory_iterator it(account_, ignored), end; it != end;
+       it.increment(ignored)) {
+    SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  fs::remove_all(account_, ignored);
+}
+
+void LiveMessengerData::AddFile(const std::wstring& name, DWORD attributes) const {
+  const fs::path file = fs::path(winks_ + name);
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(handle, "wink", 4, &written, nullptr);
+  CloseHandle(handle);
+  SetFileAttributesW(file.c_str(), attributes);
+}
+
+void LiveMessengerData::AddWink(const std::wstring& base_name) const {
+  for (const wchar_t* part : {L".dt2", L".id2", L".png"}) AddFile(base_name + part);
+}
+
+std::vector<std::wstring> LiveMessengerData::Entries() const {
+  std::vector<std::wstring> names;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(winks_, ignored)) {
+    names.push_back(entry.path().filename().wstring());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 std::vector<std::string> Launches() {
   std::vector<std::string> lines;
   const HANDLE log = CreateFileW(LaunchLogPath().c_str(), GENERIC_READ,

@@ -13,6 +13,17 @@ namespace kestrova::e2e {
 // The account folder of the sign-in name "abc".
 inline constexpr wchar_t kAbcNumber[] = L"999494";
 
+// The program's boxes, in English.
+inline constexpr wchar_t kNotFound[] = L"That account could not be found on this computer!";
+inline constexpr wchar_t kNoWinks[] = L"No Winks exist for this user!";
+inline constexpr wchar_t kDeleted[] = L"Winks deleted!\r\nYou should now restart MSN Messenger.";
+
+inline std::wstring Confirmation(int shown) {
+  return L"There are " + std::to_wstring(shown) +
+         L" Winks for that user.\r\nWould you like to delete all of them? (This includes the "
+         L"default MSN Messenger Winks)";
+}
+
 // UTF-16 of UTF-8 text, for comparing the program's texts with the table's.
 std::wstring Wide(std::string_view utf8);
 
@@ -71,6 +82,28 @@ class MessengerData {
 
  private:
   std::wstring messenger_;
+  std::wstring winks_;
+};
+
+// Windows Live Messenger's Winks folder in the current user's local application data, for
+// the account folder `sign_in_name`; that account folder is removed when the object goes.
+class LiveMessengerData {
+ public:
+  explicit LiveMessengerData(const std::wstring& sign_in_name);
+  ~LiveMessengerData();
+  LiveMessengerData(const LiveMessengerData&) = delete;
+  LiveMessengerData& operator=(const LiveMessengerData&) = delete;
+
+  // A file relative to the Winks folder ("ObjectStore\Winks3\"); the three parts of a Wink.
+  void AddFile(const std::wstring& name, DWORD attributes = FILE_ATTRIBUTE_NORMAL) const;
+  void AddWink(const std::wstring& base_name) const;
+  // The Winks folder's entries (files and folders), sorted.
+  std::vector<std::wstring> Entries() const;
+  // The Winks folder as Windows names it, ending with a backslash.
+  const std::wstring& winks() const { return winks_; }
+
+ private:
+  std::wstring account_;
   std::wstring winks_;
 };
 

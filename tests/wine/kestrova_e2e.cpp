@@ -21,16 +21,6 @@ namespace kestrova::e2e {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr wchar_t kNotFound[] = L"That account could not be found on this computer!";
-constexpr wchar_t kNoWinks[] = L"No Winks exist for this user!";
-constexpr wchar_t kDeleted[] = L"Winks deleted!\r\nYou should now restart MSN Messenger.";
-
-std::wstring Confirmation(int shown) {
-  return L"There are " + std::to_wstring(shown) +
-         L" Winks for that user.\r\nWould you like to delete all of them? (This includes the "
-         L"default MSN Messenger Winks)";
-}
-
 // winebrowser hands xdg-open the address in its canonical form, with the root path's '/'.
 std::string Canonical(std::string_view address) {
   std::string text(address);

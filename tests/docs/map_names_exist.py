@@ -61,9 +61,14 @@ def tree_names(root):
 
 
 def path_exists(root, tree, name):
-    """A path from the top (`window/form1.cpp`, `po/`), a name alone found anywhere
-    (`main.cpp`, `e2e/`), or the ending that a family of files shares (`_posix.cpp`)."""
+    """A path from the top (`window/form1.cpp`, `po/`), a pattern that matches one
+    (`platform/app_data_folder*.cpp`), a name alone found anywhere (`main.cpp`, `e2e/`), or the
+    ending that a family of files shares (`_posix.cpp`)."""
     bare = name.rstrip("/")
+    if "<" in bare:
+        return True  # a placeholder (`po/<language>.po`) stands for files of any name
+    if "*" in bare:
+        return any(root.glob(bare))
     if (root / bare).exists():
         return True
     if "/" in bare:

@@ -107,7 +107,8 @@ TEST(InTheUsersLanguage, TheConfirmationAsksInTheCataloguesWordsAndFormForTheNum
   }
   EXPECT_EQ(data.Entries(), files);
   // In a language with a catalogue, one Wink and two read differently beyond their number.
-  if (!ShownCatalogue().empty()) {
+  // (The pseudo-language run gives its catalogue to en_US, and keeps English's one form.)
+  if (!ShownCatalogue().empty() && ShownCatalogue() != "en_US") {
     std::wstring one = Question(1);
     std::wstring two = Question(2);
     one.replace(one.find(L'1'), 1, L"#");

@@ -3,13 +3,11 @@
 
 #include "platform/file_deletion.h"
 #include "platform/program_launch.h"
+#include "window/platform_words.h"
 #include "winks/winks_files.h"
 
 namespace kestrova {
 namespace {
-
-// How many searched prefixes the not-found text names before it says how many more there are.
-constexpr std::size_t kPlacesNamed = 10;
 
 // What could not be done, the path it concerns, and why, one a line.
 std::string FailureText(std::string_view what, std::string_view path,
@@ -20,51 +18,6 @@ std::string FailureText(std::string_view what, std::string_view path,
   text += "\r\n";
   text += ReasonText(error);
   return text;
-}
-
-std::string SearchedNote(const std::vector<std::string>& searched) {
-  if (searched.empty()) return Translate("No Wine prefix was found.");
-  std::string note = Translate("Wine prefixes searched:");
-  for (std::size_t i = 0; i < searched.size() && i < kPlacesNamed; ++i) {
-    note += "\r\n" + searched[i];
-  }
-  if (searched.size() > kPlacesNamed) {
-    note += "\r\n" + TranslatePlural("and %d more", "and %d more",
-                                      static_cast<long long>(searched.size() - kPlacesNamed));
-  }
-  return note;
-}
-
-const char* RefusalText(const std::error_code& refusal) {
-  if (refusal == PlaceRefusal::kNoFolderGiven) {
-    return Translate("The --prefix option needs the folder of a Wine prefix.");
-  }
-  if (refusal == PlaceRefusal::kFolderMissing) {
-    return Translate("The folder given with --prefix does not exist:");
-  }
-  if (refusal == PlaceRefusal::kNotAPrefix) {
-    return Translate("The folder given with --prefix is not a Wine prefix (it has no system.reg, "
-                     "user.reg and drive_c):");
-  }
-  return Translate("WINEPREFIX is not an absolute path, and Wine refuses such a prefix too:");
-}
-
-const char* ProgramEndingText(ProgramEnding ending) {
-  switch (ending) {
-    case ProgramEnding::kBadArguments:
-      return Translate("xdg-open refused its arguments");
-    case ProgramEnding::kFileNotFound:
-      return Translate("xdg-open found no such file");
-    case ProgramEnding::kNoProgram:
-      return Translate("xdg-open found no program to open it");
-    case ProgramEnding::kActionFailed:
-      return Translate("The program that xdg-open started to open it failed");
-    case ProgramEnding::kKilled:
-      return Translate("The program was ended by a signal");
-    case ProgramEnding::kFailed:
-      break;
-  }
-  return Translate("The program ended with a failure status");
 }
 
 }  // namespace
@@ -89,12 +42,12 @@ std::string WinksDeletedText() {
 std::string NotFoundText(const std::vector<std::string>& searched, bool refused_at_start) {
   std::string text(Translate(kAccountNotFound));
   const bool unnamed = searched.size() == 1 && searched.front().empty();
-  if (!refused_at_start && !unnamed) text += "\r\n\r\n" + SearchedNote(searched);
+  if (!refused_at_start && !unnamed) text += "\r\n\r\n" + SearchedPlacesNote(searched);
   return text;
 }
 
 std::string RefusedPlaceText(const RefusedPlace& refused) {
-  std::string text = RefusalText(refused.error);
+  std::string text = PlaceRefusalText(refused.error);
   if (!refused.folder.empty()) text += "\r\n" + refused.folder;
   return text;
 }
@@ -132,7 +85,7 @@ std::string ReasonText(const std::error_code& error) {
   if (error.category() == ProgramEndingCategory()) {
     return ProgramEndingText(static_cast<ProgramEnding>(error.value()));
   }
-  if (error.category() == PlaceRefusalCategory()) return RefusalText(error);
+  if (error.category() == PlaceRefusalCategory()) return PlaceRefusalText(error);
   std::string text = error.message();
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
     text.pop_back();

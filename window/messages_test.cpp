@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "platform/file_deletion.h"
-#include "platform/program_launch.h"
 #include "winks/winks_files.h"
 
 namespace kestrova {
@@ -23,13 +22,6 @@ TEST(ReasonText, GivesEachReasonItsWords) {
       {WinksError::kStillThere, "It is still there after the delete."},
       {DeletionRefusal::kWineFollowsLink,
        "It is a symbolic link, and Wine would delete the file it points to instead."},
-      {ProgramEnding::kBadArguments, "xdg-open refused its arguments"},
-      {ProgramEnding::kFileNotFound, "xdg-open found no such file"},
-      {ProgramEnding::kNoProgram, "xdg-open found no program to open it"},
-      {ProgramEnding::kActionFailed, "The program that xdg-open started to open it failed"},
-      {ProgramEnding::kFailed, "The program ended with a failure status"},
-      {ProgramEnding::kKilled, "The program was ended by a signal"},
-      {PlaceRefusal::kNoFolderGiven, "The --prefix option needs the folder of a Wine prefix."},
       {std::make_error_code(std::errc::permission_denied),
        std::make_error_code(std::errc::permission_denied).message()},
   };

@@ -577,10 +577,6 @@ class App:
     def _find_app(self):
         self._exited()
         desktop = pyatspi.Registry.getDesktop(0)
-        # The desktop's list of programs is kept in this process and mended from the
-        # registry's events as they are read; one missed there would hide the program for
-        # good. Ask the registry afresh each time.
-        desktop.clearCache()
         for app in _children(desktop):
             if app is not None and app.get_process_id() == self.process.pid:
                 return app

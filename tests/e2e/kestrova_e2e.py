@@ -47,10 +47,6 @@ from box_texts import NOT_FOUND, SEARCHED, confirmation
 
 REPO = Path(__file__).resolve().parents[2]
 DEFAULT_TIMEOUT = 10.0
-# A start waits for the program's own signs of life: its first window on the screen, then its
-# entry on the accessibility bus. How long those take is the machine's load, not a fault, so
-# the deadline only catches a program that hangs; a program that exits fails at once.
-START_TIMEOUT = 120.0
 POLL = 0.02
 
 
@@ -70,8 +66,6 @@ def wait_for(what, probe, timeout=DEFAULT_TIMEOUT):
     while True:
         try:
             found = probe()
-        except E2eError:  # the probe has seen that it will never come
-            raise
         except Exception:  # an accessible object or window that went away mid-look
             found = None
         if found:
@@ -378,17 +372,6 @@ class VirtualScreen:
     def top_windows(self):
         return self.x.screen().root.query_tree().children
 
-    def window_of_process(self, pid):
-        """A mapped top-level window of process `pid` (by its _NET_WM_PID), if any."""
-        for window in self.top_windows():
-            try:
-                if (window.get_attributes().map_state == X.IsViewable
-                        and self.property_values(window, "_NET_WM_PID") == [pid]):
-                    return window
-            except error.XError:
-                continue
-        return None
-
     def find_window(self, title, transient=False):
         """A mapped top-level window with this title, transient (a message box) or not."""
         for window in self.top_windows():
@@ -573,11 +556,7 @@ class App:
                                             env=environment,
                                             stdout=output, stderr=output,
                                             preexec_fn=_end_with_this_process)
-        # Its first window (the main window, or a box at start that comes before it) shows
-        # only once GTK, its accessibility bridge among it, has started.
-        wait_for("the program's first window on the screen", self._first_window, START_TIMEOUT)
-        self.accessible = wait_for("the program on the accessibility bus", self._find_app,
-                                   START_TIMEOUT)
+        self.accessible = wait_for("the program on the accessibility bus", self._find_app)
         if wait_window:
             self.wait_window()
 
@@ -587,22 +566,11 @@ class App:
         self.window = wait_for("the main window on the screen",
                                lambda: self.screen.find_window("Kestrova"))
 
-    def _exited(self):
+    def _find_app(self):
         if self.process.poll() is not None:
             raise E2eError(f"the program exited with {self.process.returncode}: "
                            + self.output.read_text(errors="replace"))
-
-    def _first_window(self):
-        self._exited()
-        return self.screen.window_of_process(self.process.pid)
-
-    def _find_app(self):
-        self._exited()
         desktop = pyatspi.Registry.getDesktop(0)
-        # The desktop's list of programs is kept in this process and mended from the
-        # registry's events as they are read; one missed there would hide the program for
-        # good. Ask the registry afresh each time.
-        desktop.clearCache()
         for app in _children(desktop):
             if app is not None and app.get_process_id() == self.process.pid:
                 return app

@@ -31,7 +31,8 @@ bool Same(const GdkRGBA& a, const GdkRGBA& b) { return gdk_rgba_equal(&a, &b); }
 
 // The theme's window background, its link colour and its error colour, read from a window
 // that is never shown. A theme that gives links no colour of their own offers none.
-ThemeColours ReadThemeColours(GtkWidget* window) {
+ThemeColours ReadThemeColours() {
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkStyleContext* style = gtk_widget_get_style_context(window);
   GdkRGBA* background = nullptr;
   gtk_style_context_get(style, GTK_STATE_FLAG_NORMAL, GTK_STYLE_PROPERTY_BACKGROUND_COLOR,
@@ -50,6 +51,7 @@ ThemeColours ReadThemeColours(GtkWidget* window) {
 
   GdkRGBA error;
   if (gtk_style_context_lookup_color(style, "error_color", &error)) theme.error = ToRgb(error);
+  gtk_widget_destroy(window);
   return theme;
 }
 
@@ -75,21 +77,11 @@ int WindowScale() {
 }  // namespace
 
 void ApplyDialogStyle(int dpi) {
-  // A window that is never shown, to read the theme from and to measure text as the window's
-  // widgets will lay it out. Pango sets fontconfig up on another thread from the moment its
-  // font map exists, while this thread reads the theme.
-  pango_cairo_font_map_get_default();
-  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  const ControlColours colours = ThemedColours(ReadThemeColours(window));
-  AddWineTahoma();
-
   // The table's font, else the system's sans-serif at a size where no label's text is cut off.
-  // Measured with a widget's own settings, the fonts it opens are the ones the widgets use.
   const std::string family = DialogFontFamilies();
-  PangoContext* context = gtk_widget_create_pango_context(window);
+  PangoContext* context = gdk_pango_context_get();
   const double points = FitFont(context, family, dpi).points;
   g_object_unref(context);
-  gtk_widget_destroy(window);
   // A screen that draws every pixel `scale` times over asks the font for that many more.
   if (KeepWineTahomaBold(PointsToPixels(points, dpi * WindowScale()))) {
     // The fitting has already opened the font as it was; open it afresh.
@@ -97,7 +89,7 @@ void ApplyDialogStyle(int dpi) {
   }
 
   GtkCssProvider* provider = gtk_css_provider_new();
-  const std::string css = DialogCss(family, points, colours);
+  const std::string css = DialogCss(family, points, ThemedColours(ReadThemeColours()));
   gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
   gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);

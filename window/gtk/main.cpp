@@ -17,6 +17,7 @@
 #include "window/gtk/dialog_style.h"
 #include "window/gtk/main_window.h"
 #include "window/gtk/message_boxes.h"
+#include "window/gtk/wine_fonts.h"
 
 namespace {
 
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) return kUsageError;
   if (options->version) return PrintVersion();
+  kestrova::gtk::AddWineTahoma();
   gtk_init(&argc, &argv);
   g_set_application_name(std::string(kestrova::kCaption).c_str());
 

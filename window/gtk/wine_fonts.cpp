@@ -3,8 +3,6 @@
 
 #include <fontconfig/fontconfig.h>
 #include <gio/gio.h>
-#include <pango/pangocairo.h>
-#include <pango/pangofc-fontmap.h>
 
 #include <algorithm>
 #include <iterator>
@@ -18,16 +16,11 @@ constexpr int kBoldBitmapPixels[] = {9, 10, 11, 12, 13, 15, 16};
 }  // namespace
 
 bool AddWineTahoma() {
-  // Pango loads fontconfig's configuration on a thread of its own as soon as its font map
-  // exists; asking for the configuration waits for that, where adding a font to a fontconfig
-  // not yet loaded would load it a second time, on this thread.
-  FcConfig* config =
-      pango_fc_font_map_get_config(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
   // A missing file is simply refused; no need to look for it first.
   const auto regular = reinterpret_cast<const FcChar8*>("/usr/share/wine/fonts/tahoma.ttf");
   const auto bold = reinterpret_cast<const FcChar8*>("/usr/share/wine/fonts/tahomabd.ttf");
-  if (!FcConfigAppFontAddFile(config, regular)) return false;
-  FcConfigAppFontAddFile(config, bold);
+  if (!FcConfigAppFontAddFile(nullptr, regular)) return false;
+  FcConfigAppFontAddFile(nullptr, bold);
   return true;
 }
 

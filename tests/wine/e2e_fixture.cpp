@@ -49,6 +49,37 @@ Function WineEntry(const wchar_t* module, const char* name) {
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(module), name)));
 }
 
+// Removes `folder` and all it holds, read-only, hidden and system files among them.
+void RemoveTree(const std::wstring& folder) {
+  std::error_code ignored;
+  for (fs::recursive_directory_iterator it(folder, ignored), end; it != end;
+       it.increment(ignored)) {
+    SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  fs::remove_all(folder, ignored);
+}
+
+// Writes a small file at `file`, then gives it `attributes`.
+void WriteWinkFile(const fs::path& file, DWORD attributes) {
+  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  DWORD written = 0;
+  WriteFile(handle, "wink", 4, &written, nullptr);
+  CloseHandle(handle);
+  SetFileAttributesW(file.c_str(), attributes);
+}
+
+// The names in `folder`, sorted.
+std::vector<std::wstring> SortedEntries(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ignored)) {
+    names.push_back(entry.path().filename().wstring());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 }  // namespace
 
 std::string HostPath(const std::wstring& path) {
@@ -181,24 +212,12 @@ MessengerData::MessengerData(const std::wstring& number)
   fs::create_directories(winks_);
 }
 
-MessengerData::~MessengerData() {
-  std::error_code ignored;
-  for (fs::recursive_directory_iterator it(messenger_, ignored), end; it != end;
-       it.increment(ignored)) {
-    SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
-  }
-  fs::remove_all(messenger_, ignored);
-}
+MessengerData::~MessengerData() { RemoveTree(messenger_); }
 
 void MessengerData::AddFile(const std::wstring& name, DWORD attributes) const {
   const fs::path file = fs::path(winks_ + name).lexically_normal();
   fs::create_directories(file.parent_path());
-  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(handle, "wink", 4, &written, nullptr);
-  CloseHandle(handle);
-  SetFileAttributesW(file.c_str(), attributes);
+  WriteWinkFile(file, attributes);
 }
 
 void MessengerData::AddFolder(const std::wstring& name) const {
@@ -211,13 +230,7 @@ bool MessengerData::Has(const std::wstring& name) const {
 }
 
 std::vector<std::wstring> MessengerData::Entries() const {
-  std::vector<std::wstring> names;
-  std::error_code ignored;
-  for (const fs::directory_entry& entry : fs::directory_iterator(winks_, ignored)) {
-    names.push_back(entry.path().filename().wstring());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return SortedEntries(winks_);
 }
 
 LiveMessengerData::LiveMessengerData(const std::wstring& sign_in_name) {
@@ -228,23 +241,11 @@ LiveMessengerData::LiveMessengerData(const std::wstring& sign_in_name) {
   fs::create_directories(winks_);
 }
 
-LiveMessengerData::~LiveMessengerData() {
-  std::error_code ignored;
-  for (fs::recursive_directory_iterator it(account_, ignored), end; it != end;
-       it.increment(ignored)) {
-    SetFileAttributesW(it->path().c_str(), FILE_ATTRIBUTE_NORMAL);
-  }
-  fs::remove_all(account_, ignored);
-}
+LiveMessengerData::~LiveMessengerData() { RemoveTree(account_); }
 
 void LiveMessengerData::AddFile(const std::wstring& name, DWORD attributes) const {
   const fs::path file = fs::path(winks_ + name);
-  const HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
-  DWORD written = 0;
-  WriteFile(handle, "wink", 4, &written, nullptr);
-  CloseHandle(handle);
-  SetFileAttributesW(file.c_str(), attributes);
+  WriteWinkFile(file, attributes);
 }
 
 void LiveMessengerData::AddWink(const std::wstring& base_name) const {
@@ -252,13 +253,7 @@ void LiveMessengerData::AddWink(const std::wstring& base_name) const {
 }
 
 std::vector<std::wstring> LiveMessengerData::Entries() const {
-  std::vector<std::wstring> names;
-  std::error_code ignored;
-  for (const fs::directory_entry& entry : fs::directory_iterator(winks_, ignored)) {
-    names.push_back(entry.path().filename().wstring());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
+  return SortedEntries(winks_);
 }
 
 std::vector<std::string> Launches() {

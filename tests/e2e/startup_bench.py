@@ -46,7 +46,8 @@ def wait_for_map(connection, timeout=10.0):
 
 
 def one_run(command, environment, connection):
-    """Seconds from fork to map, and peak RSS in KiB, of one start of `command`."""
+    """Seconds from fork to map, peak RSS in KiB, and the processor time (user and system, in
+    seconds) the process took to get there, of one start of `command`."""
     connection.sync()
     while connection.pending_events():
         connection.next_event()
@@ -59,7 +60,7 @@ def one_run(command, environment, connection):
         child.send_signal(signal.SIGTERM)
         _, _, usage = os.wait4(child.pid, 0)
         child.returncode = 0  # reaped here; keep Popen from waiting again
-    return mapped - start, usage.ru_maxrss
+    return mapped - start, usage.ru_maxrss, usage.ru_utime + usage.ru_stime
 
 
 def build_bare_window(folder):
@@ -105,15 +106,16 @@ def main():
     screen.close()
 
     print(f"| program | exec to mapped, median of {arguments.runs} | min | max "
-          "| peak RSS, median |")
-    print("| --- | --- | --- | --- | --- |")
+          "| processor time, median | peak RSS, median |")
+    print("| --- | --- | --- | --- | --- | --- |")
     medians = {}
     for name, runs in results.items():
-        times = [seconds * 1000 for seconds, _ in runs]
-        memory = statistics.median(rss for _, rss in runs) / 1024
-        medians[name] = (statistics.median(times), memory)
+        times = [seconds * 1000 for seconds, _, _ in runs]
+        memory = statistics.median(rss for _, rss, _ in runs) / 1024
+        processor = statistics.median(cpu for _, _, cpu in runs) * 1000
+        medians[name] = (statistics.median(times), memory, processor)
         print(f"| {name} | {medians[name][0]:.0f} ms | {min(times):.0f} ms "
-              f"| {max(times):.0f} ms | {memory:.1f} MiB |")
+              f"| {max(times):.0f} ms | {processor:.0f} ms | {memory:.1f} MiB |")
     ours = medians["kestrova"]
     print()
     for name in ("bare GTK window", "zenity --info"):
@@ -121,7 +123,7 @@ def main():
             continue
         theirs = medians[name]
         print(f"kestrova / {name}: time {ours[0] / theirs[0]:.2f}x, "
-              f"memory {ours[1] / theirs[1]:.2f}x")
+              f"processor time {ours[2] / theirs[2]:.2f}x, memory {ours[1] / theirs[1]:.2f}x")
 
 
 if __name__ == "__main__":

@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     UseLanguage(language);
     std::printf("| %s |", language);
     for (const int dpi : kResolutions) {
-      PangoContext* context = gdk_pango_context_get();
+      PangoContext* context = kestrova::gtk::CreateControlsContext();
       pango_cairo_context_set_resolution(context, dpi);
       const kestrova::DialogFont font = kestrova::gtk::FitFont(context, family, dpi);
       if (font.points < kSmallestReadablePoints) {

@@ -25,9 +25,15 @@ std::string Colour(Rgb rgb) {
 
 std::string DialogCss(std::string_view font_family, double font_points,
                       const ControlColours& colours) {
-  std::string css = "#" + std::string(kWindowName) + " * { font-family: ";
+  // The text box is styled from the moment it is made, before it joins the window: a new
+  // entry lays out its password character at once, and in the theme's font that would open a
+  // family nothing else draws with. The character is '*', which Tahoma has (it lacks the
+  // entry's first choice, whose missing glyph would open a font just to measure a hex box).
+  // The program has no other text box, and message boxes have none.
+  std::string css = "#" + std::string(kWindowName) + " *, entry { font-family: ";
   css += font_family;
   css += "; font-size: " + Number(font_points) + "pt; }\n";
+  css += "entry { -GtkEntry-invisible-char: 42; }\n";
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     if (!kControls[i].colour) continue;
     // "label" reaches the text of a control that wraps its label in another widget.

@@ -4,7 +4,6 @@
 #include <gtk/gtk.h>
 #include <pango/pangofc-fontmap.h>
 
-#include <optional>
 #include <string>
 
 #include "window/dialog_layout.h"
@@ -16,12 +15,6 @@
 namespace kestrova::gtk {
 namespace {
 
-struct ThemeColours {
-  Rgb background;
-  std::optional<Rgb> link;
-  std::optional<Rgb> error;
-};
-
 Rgb ToRgb(const GdkRGBA& rgba) {
   const auto channel = [](double value) { return static_cast<std::uint8_t>(value * 255 + 0.5); };
   return {channel(rgba.red), channel(rgba.green), channel(rgba.blue)};
@@ -29,8 +22,27 @@ Rgb ToRgb(const GdkRGBA& rgba) {
 
 bool Same(const GdkRGBA& a, const GdkRGBA& b) { return gdk_rgba_equal(&a, &b); }
 
-// The theme's window background, its link colour and its error colour, read from a window
-// that is never shown. A theme that gives links no colour of their own offers none.
+// The table's colours where they read on the theme's background; the link takes the theme's
+// link colour and the other coloured labels its error colour where they do not.
+ControlColours ThemedColours(const ThemeColours& theme) {
+  ControlColours colours{};
+  for (std::size_t i = 0; i < kControls.size(); ++i) {
+    const ControlEntry& control = kControls[i];
+    if (!control.colour) continue;
+    const auto& offered = control.kind == ControlKind::kLink ? theme.link : theme.error;
+    colours[i] = ReadableColour(*control.colour, offered, theme.background);
+  }
+  return colours;
+}
+
+// How many times over the screen draws each pixel (GDK_SCALE, or the desktop's setting).
+int WindowScale() {
+  GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
+  return monitor != nullptr ? gdk_monitor_get_scale_factor(monitor) : 1;
+}
+
+}  // namespace
+
 ThemeColours ReadThemeColours() {
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkStyleContext* style = gtk_widget_get_style_context(window);
@@ -55,31 +67,12 @@ ThemeColours ReadThemeColours() {
   return theme;
 }
 
-// The table's colours where they read on the theme's background; the link takes the theme's
-// link colour and the other coloured labels its error colour where they do not.
-ControlColours ThemedColours(const ThemeColours& theme) {
-  ControlColours colours{};
-  for (std::size_t i = 0; i < kControls.size(); ++i) {
-    const ControlEntry& control = kControls[i];
-    if (!control.colour) continue;
-    const auto& offered = control.kind == ControlKind::kLink ? theme.link : theme.error;
-    colours[i] = ReadableColour(*control.colour, offered, theme.background);
-  }
-  return colours;
-}
-
-// How many times over the screen draws each pixel (GDK_SCALE, or the desktop's setting).
-int WindowScale() {
-  GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
-  return monitor != nullptr ? gdk_monitor_get_scale_factor(monitor) : 1;
-}
-
-}  // namespace
-
-void ApplyDialogStyle(int dpi) {
-  // The table's font, else the system's sans-serif at a size where no label's text is cut off.
+void ApplyDialogStyle(int dpi, const ThemeColours& theme) {
+  // The table's font, else the system's sans-serif at a size where no label's text is cut off,
+  // measured in a widget's context: with the controls' font options, the fonts the fitting
+  // opens are the ones the controls draw with, and are opened once.
   const std::string family = DialogFontFamilies();
-  PangoContext* context = gdk_pango_context_get();
+  PangoContext* context = CreateControlsContext();
   const double points = FitFont(context, family, dpi).points;
   g_object_unref(context);
   // A screen that draws every pixel `scale` times over asks the font for that many more.
@@ -89,7 +82,7 @@ void ApplyDialogStyle(int dpi) {
   }
 
   GtkCssProvider* provider = gtk_css_provider_new();
-  const std::string css = DialogCss(family, points, ThemedColours(ReadThemeColours()));
+  const std::string css = DialogCss(family, points, ThemedColours(theme));
   gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
   gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);

@@ -1,6 +1,8 @@
 // Measuring the dialog's text with Pango, for the one fitting rule.
 #include "window/gtk/font_measure.h"
 
+#include <gtk/gtk.h>
+
 #include <algorithm>
 
 namespace kestrova::gtk {
@@ -45,7 +47,17 @@ TextLayout Measure(PangoContext* context, const ControlEntry& control,
 
 }  // namespace
 
-std::string DialogFontFamilies() { return std::string(kFontName) + ", sans-serif"; }
+// Tahoma's name alone: fontconfig files Tahoma among the sans-serif faces, so where it is
+// missing the system's sans-serif takes its place. Naming sans-serif here as well would only
+// make Pango look up a second family list beside the one it makes for a face's metrics.
+std::string DialogFontFamilies() { return std::string(kFontName); }
+
+PangoContext* CreateControlsContext() {
+  GtkWidget* label = g_object_ref_sink(gtk_label_new(nullptr));
+  PangoContext* context = gtk_widget_create_pango_context(label);
+  g_object_unref(label);
+  return context;
+}
 
 bool ControlTextFits(PangoContext* context, const ControlEntry& control,
                      const std::string& family, double points, int dpi, LabelRoom room) {

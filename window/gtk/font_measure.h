@@ -14,6 +14,10 @@ namespace kestrova::gtk {
 // sans-serif.
 std::string DialogFontFamilies();
 
+// A new Pango context with the font options the dialog's controls draw with, so that what is
+// measured in it is measured in the controls' own fonts, opened once for both.
+PangoContext* CreateControlsContext();
+
 // True when the text of a label or of the button, drawn in `context` with `family` at
 // `points`, fits its box (and with kBoxAndBelow the room below it) at `dpi` by TextFits: a
 // wrapping label wrapped at its box's width, any other text on one line.

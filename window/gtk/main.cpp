@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 #include <optional>
 #include <string>
 
@@ -106,12 +107,16 @@ int main(int argc, char** argv) {
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) return kUsageError;
   if (options->version) return PrintVersion();
-  kestrova::gtk::AddWineTahoma();
+  // Adding a font first has fontconfig read its whole configuration, and GTK's start and the
+  // theme need no fonts: on a second processor the two run side by side.
+  std::future<bool> tahoma = std::async(std::launch::async, kestrova::gtk::AddWineTahoma);
   gtk_init(&argc, &argv);
   g_set_application_name(std::string(kestrova::kCaption).c_str());
 
   const int dpi = kestrova::gtk::ScreenDpi();
-  kestrova::gtk::ApplyDialogStyle(dpi);
+  const kestrova::gtk::ThemeColours theme = kestrova::gtk::ReadThemeColours();
+  tahoma.wait();
+  kestrova::gtk::ApplyDialogStyle(dpi, theme);
   kestrova::gtk::SetDefaultWindowIcon();
   kestrova::gtk::MessageBoxesGtk boxes;
   kestrova::Form1 form(boxes);

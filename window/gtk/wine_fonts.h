@@ -3,8 +3,9 @@
 
 namespace kestrova::gtk {
 
-// Makes Wine's Tahoma (regular and bold) available to this process alone; must run before GTK
-// starts. False when the regular face is not there, and the dialog falls back to sans-serif.
+// Makes Wine's Tahoma (regular and bold) available to this process alone; must be done before
+// Pango first asks fontconfig for a font. False when the regular face is not there, and the
+// dialog falls back to sans-serif.
 bool AddWineTahoma();
 
 // Has Wine's Tahoma Bold thickened for this process when it is drawn `pixels` high on the

@@ -21,6 +21,17 @@ if(KESTROVA_BUILD_TESTS)
     find_package(GTest REQUIRED)
   endif()
   include(GoogleTest)
+  if(CMAKE_CROSSCOMPILING AND WIN32)
+    # The Windows tests run under Wine, all against one wineserver that the fixture starts
+    # (or finds running) before the first and stops after the last (cmake/wine-server.sh).
+    set(marker ${CMAKE_BINARY_DIR}/wine-server-started)
+    add_test(NAME wine.server_start
+             COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-server.sh start ${marker})
+    add_test(NAME wine.server_stop
+             COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-server.sh stop ${marker})
+    set_tests_properties(wine.server_start PROPERTIES FIXTURES_SETUP wine_server)
+    set_tests_properties(wine.server_stop PROPERTIES FIXTURES_CLEANUP wine_server)
+  endif()
 endif()
 
 # kestrova_add_test(NAME SOURCES... LIBS...): one GoogleTest program, registered with CTest.
@@ -31,8 +42,14 @@ function(kestrova_add_test name)
   cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${arg_SOURCES})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} GTest::gtest_main)
-  if(CMAKE_CROSSCOMPILING)
+  if(CMAKE_CROSSCOMPILING AND WIN32)
     target_link_options(${name} PRIVATE -static)
+    # Under Wine, through the runner that fails a program which did not run to its end.
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/wine-gtest.sh)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      PROPERTIES FIXTURES_REQUIRED wine_server)
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -129,8 +129,10 @@ if ! read -r -t 10 number <&"$display_fd"; then
   exit 1
 fi
 export DISPLAY=":$number"
-# One server for the whole run: each test program then starts in a fraction of a second.
+# One server for the whole run: each test program then starts in a fraction of a second, and
+# none can meet a server on its way out. CTest's fixture (cmake/wine-server.sh) uses this one.
 wineserver -p </dev/null >/dev/null 2>&1
+export KESTROVA_PERSISTENT_WINESERVER=1
 # Wine's services start with the session's first program; let that be this one. (Not
 # `wineboot -u`: setting the prefix up again starts 32-bit programs that crash on the display.)
 "$WINE" wineboot </dev/null >/dev/null 2>&1

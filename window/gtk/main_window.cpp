@@ -32,7 +32,8 @@ void MainWindow::OnCommandClicked(GtkButton*, MainWindow* self) {
 }
 
 gboolean MainWindow::RunCommand(MainWindow* self) {
-  // A press just before the close finds the window gone.
+  // A press that a close request overtook finds the window gone: after gtk_main ends, GTK
+  // runs the loop again while a clipboard manager takes the program's clipboard.
   if (self->form_.Unloaded()) return G_SOURCE_REMOVE;
   const char* txtEmail = gtk_entry_get_text(GTK_ENTRY(self->dialog_.Control(kTextBox)));
   self->form_.Command1_Click(txtEmail);

@@ -255,6 +255,50 @@ def xattrs_supported(folder):
 
 
 # ---------------------------------------------------------------------------------------------
+# The accessibility bus
+
+
+_ACCESSIBILITY_BUS_CONFIGS = [Path("/etc/at-spi2/accessibility.conf"),
+                              Path("/usr/share/defaults/at-spi2/accessibility.conf")]
+_accessibility_bus = None
+
+
+def use_private_accessibility_bus():
+    """Starts an accessibility bus of this process's own, once, and names it in
+    AT_SPI_BUS_ADDRESS, so that this process's pyatspi and every program it starts meet there.
+
+    Left to itself, each client asks the session bus's launcher, and the launcher, given no X
+    display and no XDG_RUNTIME_DIR, listens on one fixed socket for every session of the user
+    ($HOME/.cache/at-spi/bus). A second run on the same machine takes that socket over: from
+    then on every program started here registers on the other run's bus, never seen here.
+    AT-SPI clients and GTK's bridge read AT_SPI_BUS_ADDRESS before asking the launcher; the
+    registry starts on this bus when the first program asks for it, and both end with this
+    process.
+    """
+    global _accessibility_bus
+    if _accessibility_bus is not None:
+        return
+    import atexit
+    import shutil
+    folder = tempfile.mkdtemp(prefix="kestrova-a11y-")
+    atexit.register(shutil.rmtree, folder, ignore_errors=True)
+    config = next(path for path in _ACCESSIBILITY_BUS_CONFIGS if path.exists())
+    # The registry the bus starts finds the bus as every other client does.
+    os.environ["AT_SPI_BUS_ADDRESS"] = f"unix:path={folder}/bus"
+    server = subprocess.Popen(
+        ["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address",
+         "--address=" + os.environ["AT_SPI_BUS_ADDRESS"]],
+        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, preexec_fn=_end_with_this_process)
+    # It prints its address once it listens.
+    ready, _, _ = select.select([server.stdout], [], [], DEFAULT_TIMEOUT)
+    if not (ready and server.stdout.readline()):
+        server.kill()
+        raise E2eError("the accessibility bus did not start")
+    atexit.register(server.terminate)
+    _accessibility_bus = server
+
+
+# ---------------------------------------------------------------------------------------------
 # The screen
 
 
@@ -300,6 +344,8 @@ class VirtualScreen:
 
     def __init__(self, width=1024, height=768):
         self.width, self.height = width, height
+        # Its programs speak to this process on a bus of its own.
+        use_private_accessibility_bus()
         read_end, write_end = os.pipe()
         self._server = subprocess.Popen(
             ["Xvfb", "-noreset", "-nolisten", "tcp", "-displayfd", str(write_end),

@@ -1,6 +1,7 @@
 // The dialog table as GTK widgets: a GtkLayout holding each control at its twips box.
 #include "window/gtk/dialog_controls.h"
 
+#include <algorithm>
 #include <string>
 
 #include "window/gtk/access_key.h"
@@ -10,7 +11,7 @@ namespace kestrova::gtk {
 namespace {
 
 // A label that either wraps within its box or, sized to its text, stays on one line.
-GtkWidget* MakeLabel(const ControlEntry& control, int dpi) {
+GtkWidget* MakeLabel(const ControlEntry& control, int dpi, double points) {
   const std::string text(ShownText(control));
   GtkWidget* widget = gtk_label_new(text.c_str());
   GtkLabel* label = GTK_LABEL(widget);
@@ -19,10 +20,15 @@ GtkWidget* MakeLabel(const ControlEntry& control, int dpi) {
   if (!control.auto_size) {
     gtk_label_set_line_wrap(label, TRUE);
     gtk_label_set_line_wrap_mode(label, PANGO_WRAP_WORD);
-    // Without this a wrapping label asks for a width of its own instead of its box's.
-    gtk_label_set_max_width_chars(label, 1);
-    gtk_widget_set_size_request(widget, TwipsToPixels(control.width, dpi),
-                                TwipsToPixels(control.height, dpi));
+    // The box's width in characters, counted at a character per em: a character is narrower,
+    // so the label asks for no more than its box. Told nothing, it would ask for a width of its
+    // own, and lay its text out a word to a line to find its narrowest; at this width it lays
+    // out a few lines instead, which makes the window quicker to show.
+    const int width = TwipsToPixels(control.width, dpi);
+    const int chars = std::max(1, width / std::max(1, PointsToPixels(points, dpi)));
+    gtk_label_set_width_chars(label, chars);
+    gtk_label_set_max_width_chars(label, chars);
+    gtk_widget_set_size_request(widget, width, TwipsToPixels(control.height, dpi));
   }
   return widget;
 }
@@ -58,7 +64,7 @@ GtkWidget* MakeButton(const ControlEntry& control, int dpi) {
   return widget;
 }
 
-GtkWidget* MakeControl(const ControlEntry& control, int dpi) {
+GtkWidget* MakeControl(const ControlEntry& control, int dpi, double points) {
   switch (control.kind) {
     case ControlKind::kTextBox:
       return MakeTextBox(control, dpi);
@@ -69,7 +75,7 @@ GtkWidget* MakeControl(const ControlEntry& control, int dpi) {
     case ControlKind::kLabel:
       break;
   }
-  return MakeLabel(control, dpi);
+  return MakeLabel(control, dpi, points);
 }
 
 // Tab visits the controls that take the focus in the table's tab order, and nothing else.
@@ -112,7 +118,7 @@ int ScreenDpi() {
   return resolution > 0 ? static_cast<int>(resolution + 0.5) : 96;
 }
 
-DialogControls CreateControls(int dpi) {
+DialogControls CreateControls(int dpi, double points) {
   DialogControls dialog;
   dialog.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   GtkWindow* window = GTK_WINDOW(dialog.window);
@@ -130,7 +136,7 @@ DialogControls CreateControls(int dpi) {
 
   for (std::size_t i = 0; i < kControls.size(); ++i) {
     const ControlEntry& control = kControls[i];
-    GtkWidget* widget = MakeControl(control, dpi);
+    GtkWidget* widget = MakeControl(control, dpi, points);
     gtk_widget_set_name(widget, std::string(control.name).c_str());
     GtkStyleContext* style = gtk_widget_get_style_context(widget);
     if (control.bold) gtk_style_context_add_class(style, "bold");

@@ -23,7 +23,7 @@ struct DialogControls {
 int ScreenDpi();
 
 // Creates the fixed-size window, not yet shown, with every control scaled from twips at `dpi`
-// and carrying the fixed look of dialog.css.
-DialogControls CreateControls(int dpi);
+// and carrying the fixed look of dialog.css; `points` is the dialog font's fitted size.
+DialogControls CreateControls(int dpi, double points);
 
 }  // namespace kestrova::gtk

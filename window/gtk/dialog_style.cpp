@@ -67,7 +67,7 @@ ThemeColours ReadThemeColours() {
   return theme;
 }
 
-void ApplyDialogStyle(int dpi, const ThemeColours& theme) {
+double ApplyDialogStyle(int dpi, const ThemeColours& theme) {
   // The table's font, else the system's sans-serif at a size where no label's text is cut off,
   // measured in a widget's context: with the controls' font options, the fonts the fitting
   // opens are the ones the controls draw with, and are opened once.
@@ -87,6 +87,7 @@ void ApplyDialogStyle(int dpi, const ThemeColours& theme) {
   gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(provider);
+  return points;
 }
 
 }  // namespace kestrova::gtk

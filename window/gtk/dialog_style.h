@@ -23,6 +23,7 @@ ThemeColours ReadThemeColours();
 // Adds the main window's style sheet to the default screen, with the table's font fitted and
 // its colours made readable on `theme`. Runs after GTK starts, once Wine's Tahoma has been
 // added, and before the window is drawn; `dpi` is the resolution the window is laid out at.
-void ApplyDialogStyle(int dpi, const ThemeColours& theme);
+// Gives the font's fitted size in points.
+double ApplyDialogStyle(int dpi, const ThemeColours& theme);
 
 }  // namespace kestrova::gtk

@@ -116,12 +116,12 @@ int main(int argc, char** argv) {
   const int dpi = kestrova::gtk::ScreenDpi();
   const kestrova::gtk::ThemeColours theme = kestrova::gtk::ReadThemeColours();
   tahoma.wait();
-  kestrova::gtk::ApplyDialogStyle(dpi, theme);
+  const double points = kestrova::gtk::ApplyDialogStyle(dpi, theme);
   kestrova::gtk::SetDefaultWindowIcon();
   kestrova::gtk::MessageBoxesGtk boxes;
   kestrova::Form1 form(boxes);
   if (options->prefix) form.NamePlace(*options->prefix);
-  kestrova::gtk::MainWindow window(form, boxes, dpi);
+  kestrova::gtk::MainWindow window(form, boxes, dpi, points);
   window.Show();
   return window.Run();
 }

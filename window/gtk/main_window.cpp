@@ -3,8 +3,8 @@
 
 namespace kestrova::gtk {
 
-MainWindow::MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi)
-    : form_(form), dialog_(CreateControls(dpi)) {
+MainWindow::MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi, double points)
+    : form_(form), dialog_(CreateControls(dpi, points)) {
   boxes.SetOwner(GTK_WINDOW(dialog_.window));
   g_signal_connect(dialog_.Control(kButton), "clicked", G_CALLBACK(OnCommandClicked), this);
   GtkWidget* link = dialog_.Control(kLink);

@@ -11,7 +11,8 @@ namespace kestrova::gtk {
 
 class MainWindow {
  public:
-  MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi);
+  // `dpi` and `points` as CreateControls takes them.
+  MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi, double points);
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 

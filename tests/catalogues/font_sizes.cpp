@@ -66,13 +66,14 @@ int main(int argc, char** argv) {
   std::vector<const char*> languages{"en"};
   languages.insert(languages.end(), argv + 2, argv + argc);
   const std::string family = kestrova::gtk::DialogFontFamilies();
+  const kestrova::gtk::ScreenFonts screen;
   std::printf("| language | 96 dpi | 120 dpi | 144 dpi |\n| --- | --- | --- | --- |\n");
   std::string problems;
   for (const char* language : languages) {
     UseLanguage(language);
     std::printf("| %s |", language);
     for (const int dpi : kResolutions) {
-      PangoContext* context = kestrova::gtk::CreateControlsContext();
+      PangoContext* context = screen.CreateContext(pango_cairo_font_map_get_default());
       pango_cairo_context_set_resolution(context, dpi);
       const kestrova::DialogFont font = kestrova::gtk::FitFont(context, family, dpi);
       if (font.points < kSmallestReadablePoints) {

@@ -76,6 +76,9 @@ def build_bare_window(folder):
 def main():
     parser = argparse.ArgumentParser(description="Kestrova start-up benchmark")
     parser.add_argument("--runs", type=int, default=10)
+    parser.add_argument("--before", metavar="PROGRAM",
+                        help="another build of kestrova (say, of the commit before a change), "
+                             "run alternately with the others on the same screen")
     arguments = parser.parse_args()
 
     build = Build.from_environment()
@@ -90,8 +93,11 @@ def main():
         programs = {
             "kestrova": [str(build.program)],
             "bare GTK window": [str(build_bare_window(folder))],
+            "kestrova before": [arguments.before],
             "zenity --info": ["zenity", "--info", "--text=Winks deleted!"],
         }
+        if arguments.before is None:
+            del programs["kestrova before"]
         # zenity is only a point of comparison: left out where it is not installed.
         if shutil.which("zenity") is None:
             print("zenity is not installed: left out", file=sys.stderr)
@@ -118,7 +124,7 @@ def main():
               f"| {max(times):.0f} ms | {processor:.0f} ms | {memory:.1f} MiB |")
     ours = medians["kestrova"]
     print()
-    for name in ("bare GTK window", "zenity --info"):
+    for name in ("bare GTK window", "kestrova before", "zenity --info"):
         if name not in medians:
             continue
         theirs = medians[name]

@@ -35,11 +35,6 @@ ControlColours ThemedColours(const ThemeColours& theme) {
   return colours;
 }
 
-// How many times over the screen draws each pixel (GDK_SCALE, or the desktop's setting).
-int WindowScale() {
-  GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
-  return monitor != nullptr ? gdk_monitor_get_scale_factor(monitor) : 1;
-}
 
 }  // namespace
 
@@ -67,27 +62,37 @@ ThemeColours ReadThemeColours() {
   return theme;
 }
 
-double ApplyDialogStyle(int dpi, const ThemeColours& theme) {
+int WindowScale() {
+  GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
+  return monitor != nullptr ? gdk_monitor_get_scale_factor(monitor) : 1;
+}
+
+FittedFont FitDialogFontAside(const ScreenFonts& screen, int dpi, int scale) {
+  AddWineTahoma();
   // The table's font, else the system's sans-serif at a size where no label's text is cut off,
-  // measured in a widget's context: with the controls' font options, the fonts the fitting
-  // opens are the ones the controls draw with, and are opened once.
-  const std::string family = DialogFontFamilies();
-  PangoContext* context = CreateControlsContext();
-  const double points = FitFont(context, family, dpi).points;
+  // measured with the controls' settings: the fonts the fitting opens are the ones the
+  // controls draw with, and are opened once.
+  PangoFontMap* fonts = pango_cairo_font_map_new();
+  PangoContext* context = screen.CreateContext(fonts);
+  const double points = FitFont(context, DialogFontFamilies(), dpi).points;
   g_object_unref(context);
   // A screen that draws every pixel `scale` times over asks the font for that many more.
-  if (KeepWineTahomaBold(PointsToPixels(points, dpi * WindowScale()))) {
+  if (KeepWineTahomaBold(PointsToPixels(points, dpi * scale))) {
     // The fitting has already opened the font as it was; open it afresh.
-    pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(pango_cairo_font_map_get_default()));
+    pango_fc_font_map_cache_clear(PANGO_FC_FONT_MAP(fonts));
   }
+  return {fonts, points};
+}
 
+void ApplyDialogStyle(FittedFont font, const ThemeColours& theme) {
+  pango_cairo_font_map_set_default(PANGO_CAIRO_FONT_MAP(font.fonts));
+  g_object_unref(font.fonts);
   GtkCssProvider* provider = gtk_css_provider_new();
-  const std::string css = DialogCss(family, points, ThemedColours(theme));
+  const std::string css = DialogCss(DialogFontFamilies(), font.points, ThemedColours(theme));
   gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
   gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
                                             GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
   g_object_unref(provider);
-  return points;
 }
 
 }  // namespace kestrova::gtk

@@ -2,6 +2,7 @@
 #include "window/gtk/font_measure.h"
 
 #include <gtk/gtk.h>
+#include <pango/pangocairo.h>
 
 #include <algorithm>
 
@@ -52,10 +53,34 @@ TextLayout Measure(PangoContext* context, const ControlEntry& control,
 // make Pango look up a second family list beside the one it makes for a face's metrics.
 std::string DialogFontFamilies() { return std::string(kFontName); }
 
-PangoContext* CreateControlsContext() {
-  GtkWidget* label = g_object_ref_sink(gtk_label_new(nullptr));
-  PangoContext* context = gtk_widget_create_pango_context(label);
-  g_object_unref(label);
+namespace {
+
+cairo_font_options_t* CopyOptions(const cairo_font_options_t* options) {
+  return options != nullptr ? cairo_font_options_copy(options) : nullptr;
+}
+
+}  // namespace
+
+// GTK gives its widgets' contexts the screen's font options as they are, none when it has none.
+ScreenFonts::ScreenFonts()
+    : resolution_(gdk_screen_get_resolution(gdk_screen_get_default())),
+      options_(CopyOptions(gdk_screen_get_font_options(gdk_screen_get_default()))),
+      language_(gtk_get_default_language()) {}
+
+ScreenFonts::~ScreenFonts() {
+  if (options_ != nullptr) cairo_font_options_destroy(options_);
+}
+
+ScreenFonts::ScreenFonts(const ScreenFonts& other)
+    : resolution_(other.resolution_),
+      options_(CopyOptions(other.options_)),
+      language_(other.language_) {}
+
+PangoContext* ScreenFonts::CreateContext(PangoFontMap* fonts) const {
+  PangoContext* context = pango_font_map_create_context(fonts);
+  if (resolution_ > 0) pango_cairo_context_set_resolution(context, resolution_);
+  pango_cairo_context_set_font_options(context, options_);
+  pango_context_set_language(context, language_);
   return context;
 }
 

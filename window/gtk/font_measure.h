@@ -1,6 +1,7 @@
 // Measuring the dialog's labels with Pango, for the font size chosen in window/font_fit.h.
 #pragma once
 
+#include <cairo.h>
 #include <pango/pango.h>
 
 #include <string>
@@ -14,9 +15,24 @@ namespace kestrova::gtk {
 // sans-serif.
 std::string DialogFontFamilies();
 
-// A new Pango context with the font options the dialog's controls draw with, so that what is
-// measured in it is measured in the controls' own fonts, opened once for both.
-PangoContext* CreateControlsContext();
+// What the controls' Pango contexts take from the screen: its resolution, its font options and
+// the user's language. Read where GTK runs; used on any thread.
+class ScreenFonts {
+ public:
+  ScreenFonts();  // reads the default screen
+  ~ScreenFonts();
+  ScreenFonts(const ScreenFonts& other);
+  ScreenFonts& operator=(const ScreenFonts&) = delete;
+
+  // A new context of `fonts` with the controls' settings: what is measured in it is measured
+  // in the fonts the controls draw with.
+  PangoContext* CreateContext(PangoFontMap* fonts) const;
+
+ private:
+  double resolution_;
+  cairo_font_options_t* options_;
+  PangoLanguage* language_;
+};
 
 // True when the text of a label or of the button, drawn in `context` with `family` at
 // `points`, fits its box (and with kBoxAndBelow the room below it) at `dpi` by TextFits: a

@@ -18,7 +18,6 @@
 #include "window/gtk/dialog_style.h"
 #include "window/gtk/main_window.h"
 #include "window/gtk/message_boxes.h"
-#include "window/gtk/wine_fonts.h"
 
 namespace {
 
@@ -107,16 +106,19 @@ int main(int argc, char** argv) {
   const std::optional<Options> options = ReadOptions(argc, argv);
   if (!options) return kUsageError;
   if (options->version) return PrintVersion();
-  // Adding a font first has fontconfig read its whole configuration, and GTK's start and the
-  // theme need no fonts: on a second processor the two run side by side.
-  std::future<bool> tahoma = std::async(std::launch::async, kestrova::gtk::AddWineTahoma);
   gtk_init(&argc, &argv);
   g_set_application_name(std::string(kestrova::kCaption).c_str());
 
   const int dpi = kestrova::gtk::ScreenDpi();
+  // The font is set up and fitted on a second processor while GTK reads the theme, which needs
+  // no fonts.
+  std::future<kestrova::gtk::FittedFont> font =
+      std::async(std::launch::async, kestrova::gtk::FitDialogFontAside,
+                 kestrova::gtk::ScreenFonts(), dpi, kestrova::gtk::WindowScale());
   const kestrova::gtk::ThemeColours theme = kestrova::gtk::ReadThemeColours();
-  tahoma.wait();
-  const double points = kestrova::gtk::ApplyDialogStyle(dpi, theme);
+  const kestrova::gtk::FittedFont fitted = font.get();
+  const double points = fitted.points;
+  kestrova::gtk::ApplyDialogStyle(fitted, theme);
   kestrova::gtk::SetDefaultWindowIcon();
   kestrova::gtk::MessageBoxesGtk boxes;
   kestrova::Form1 form(boxes);

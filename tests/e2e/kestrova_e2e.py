@@ -24,6 +24,7 @@ Build.account_number), and App (start/stop, type_name, press_delete, read_box, a
 click_link, close_window, keys, launches, wait_exit).
 """
 
+import atexit
 import ctypes
 import dataclasses
 import fcntl
@@ -31,6 +32,7 @@ import getpass
 import os
 import select
 import shlex
+import shutil
 import signal
 import struct
 import subprocess
@@ -278,8 +280,6 @@ def use_private_accessibility_bus():
     global _accessibility_bus
     if _accessibility_bus is not None:
         return
-    import atexit
-    import shutil
     folder = tempfile.mkdtemp(prefix="kestrova-a11y-")
     atexit.register(shutil.rmtree, folder, ignore_errors=True)
     config = next(path for path in _ACCESSIBILITY_BUS_CONFIGS if path.exists())

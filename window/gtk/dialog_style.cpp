@@ -35,7 +35,6 @@ ControlColours ThemedColours(const ThemeColours& theme) {
   return colours;
 }
 
-
 }  // namespace
 
 ThemeColours ReadThemeColours() {

@@ -9,6 +9,10 @@
 namespace kestrova::gtk {
 namespace {
 
+cairo_font_options_t* CopyOptions(const cairo_font_options_t* options) {
+  return options != nullptr ? cairo_font_options_copy(options) : nullptr;
+}
+
 // The control's text as it is drawn: a button's without the '&' that marks its access key
 // ("&&" stands for a literal '&').
 std::string DrawnText(const ControlEntry& control) {
@@ -52,14 +56,6 @@ TextLayout Measure(PangoContext* context, const ControlEntry& control,
 // missing the system's sans-serif takes its place. Naming sans-serif here as well would only
 // make Pango look up a second family list beside the one it makes for a face's metrics.
 std::string DialogFontFamilies() { return std::string(kFontName); }
-
-namespace {
-
-cairo_font_options_t* CopyOptions(const cairo_font_options_t* options) {
-  return options != nullptr ? cairo_font_options_copy(options) : nullptr;
-}
-
-}  // namespace
 
 // GTK gives its widgets' contexts the screen's font options as they are, none when it has none.
 ScreenFonts::ScreenFonts()

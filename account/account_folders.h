@@ -40,6 +40,7 @@ struct AccountFolder {
 struct AccountSearch {
   std::vector<AccountFolder> found;
   FolderPath unreadable;
+  MessengerStore unreadable_store = MessengerStore::kMsn7;
   std::error_code error;
 };
 

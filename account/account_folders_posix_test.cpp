@@ -87,6 +87,38 @@ TEST(FindAccountFolders, WindowsLiveTakesTheFolderAsTypedElseOneDifferingInCase)
   EXPECT_EQ(live_folder("ana@example.co"), "");
 }
 
+// The edges of the one-folder-name rule, each beside a folder literally of that name (Linux
+// can make what Windows cannot): a name that Windows could not have made, or would have read
+// as another, is never looked up; one of 255 bytes or of letters beyond ASCII is.
+TEST(FindAccountFolders, WindowsLiveLooksUpOnlyAFolderNameWindowsCouldHaveMade) {
+  testing::TestFolder home;
+  const std::string prefix = MakeWinePrefix(home, "p");
+  const std::string domain = "@example.com";
+  struct Case {
+    std::string name;
+    bool found;
+  };
+  const Case cases[] = {
+      {"jos\xc3\xa9" + domain, true},  // UTF-8: bytes above 0x7F are letters, not controls
+      {std::string(255 - domain.size(), 'x') + domain, true},
+      {std::string(256 - domain.size(), 'x') + domain, false},  // no folder name is that long
+      {"abc ", false},     // Windows drops a trailing space
+      {"a\\b", false},     // a path on Windows
+      {"ab..cd", false},   // ".." anywhere is refused, not only as a whole component
+  };
+  for (const Case& c : cases) {
+    // A name too long for any folder cannot be made here either.
+    if (c.name.size() <= 255) home.MakeFolder("p/" + testing::LiveAccountInPrefix(c.name));
+    const AccountSearch search = FindAccountFolders(c.name, {prefix}, nullptr);
+    bool live = false;
+    for (const AccountFolder& found : search.found) {
+      live = live || found.store == MessengerStore::kWindowsLive;
+    }
+    EXPECT_EQ(live, c.found) << c.name;
+    EXPECT_FALSE(search.error) << c.name << ": " << search.error.message();
+  }
+}
+
 // A Messenger data folder that cannot be read (here a loop of links) is reported when no place
 // holds the account: the first such folder, with its reason. A place that holds the account
 // outweighs any that could not be read.

@@ -15,6 +15,8 @@ class PlaceRefusalCategoryImpl : public std::error_category {
         return "the --prefix folder does not exist";
       case PlaceRefusal::kNotAPrefix:
         return "the --prefix folder is not a Wine prefix";
+      case PlaceRefusal::kNotAFolder:
+        return "--prefix names a file, not a folder";
       case PlaceRefusal::kRelativeWinePrefix:
         return "WINEPREFIX is not an absolute path";
     }

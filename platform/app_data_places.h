@@ -16,6 +16,7 @@ enum class PlaceRefusal {
   kNoFolderGiven = 1,   // --prefix with an empty folder
   kFolderMissing,       // the --prefix folder does not exist
   kNotAPrefix,          // the --prefix folder lacks system.reg, user.reg or drive_c
+  kNotAFolder,          // --prefix names a file
   kRelativeWinePrefix,  // $WINEPREFIX is not an absolute path
 };
 
@@ -23,10 +24,18 @@ const std::error_category& PlaceRefusalCategory();
 std::error_code make_error_code(PlaceRefusal refusal);
 
 // A place named at start that was refused: the folder as it was named (made absolute for
-// --prefix), and why. `error` is clear when nothing was refused.
+// --prefix), and why: a PlaceRefusal, or the system's reason why it could not be read.
+// `error` is clear when nothing was refused.
 struct RefusedPlace {
   std::string folder;
   std::error_code error;
+};
+
+// The places to search, in order, and the ones that would have been searched but could not be
+// read, each with the system's reason.
+struct PlaceList {
+  std::vector<std::string> places;
+  std::vector<RefusedPlace> unreadable;
 };
 
 class AppDataPlaces {
@@ -47,7 +56,7 @@ class AppDataPlaces {
 
   // The places as the disk shows them now, in the order to search them, each by the name the
   // user knows it by: on Linux the prefix's folder; on Windows one place with an empty name.
-  std::vector<std::string> List() const;
+  PlaceList List() const;
 
  private:
   struct State;

@@ -18,6 +18,6 @@ void AppDataPlaces::Load(const std::optional<std::string>& named_place) {
 
 const RefusedPlace& AppDataPlaces::Refused() const { return state_->places.refused; }
 
-std::vector<std::string> AppDataPlaces::List() const { return FindPrefixes(state_->places); }
+PlaceList AppDataPlaces::List() const { return FindPrefixes(state_->places); }
 
 }  // namespace kestrova

@@ -14,6 +14,6 @@ void AppDataPlaces::Load(const std::optional<std::string>& /*named_place*/) {}
 
 const RefusedPlace& AppDataPlaces::Refused() const { return state_->refused; }
 
-std::vector<std::string> AppDataPlaces::List() const { return {std::string()}; }
+PlaceList AppDataPlaces::List() const { return {{std::string()}, {}}; }
 
 }  // namespace kestrova

@@ -32,7 +32,8 @@ Form1::WinksToDelete Form1::FindAccountFolder(std::string_view sSignInName,
   const AccountSearch search = FindAccountFolders(sSignInName, searched, window_);
   if (search.found.empty()) {
     if (search.error) {
-      return {search.unreadable, 0, false, {}, Stop::kMessengerFolderUnreadable, search.error};
+      return {search.unreadable, 0, false, search.unreadable_store,
+              Stop::kMessengerFolderUnreadable, search.error};
     }
     return {{}, 0, false, {}, Stop::kNotFound, {}};
   }
@@ -52,8 +53,8 @@ Form1::WinksToDelete Form1::FindAccountFolder(std::string_view sSignInName,
 }
 
 void Form1::DeleteWinksOf(std::string_view txtEmail) {
-  const std::vector<std::string> searched = places_.List();
-  const WinksToDelete winks = FindAccountFolder(txtEmail, searched);
+  const PlaceList searched = places_.List();
+  const WinksToDelete winks = FindAccountFolder(txtEmail, searched.places);
   switch (winks.stop) {
     case Stop::kNone:
       break;
@@ -61,7 +62,11 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
       boxes_.ShowMessage(NotFoundText(searched, bool(places_.Refused().error)), kErrorStyle);
       return;
     case Stop::kMessengerFolderUnreadable:
-      boxes_.ShowMessage(MessengerUnreadableText(winks.folder.host, winks.error), kErrorStyle);
+      boxes_.ShowMessage(MessengerUnreadableText(winks.store == MessengerStore::kWindowsLive
+                                                     ? "Windows Live Messenger"
+                                                     : "MSN Messenger",
+                                                 winks.folder.host, winks.error),
+                         kErrorStyle);
       return;
     case Stop::kWinksFolderUnreadable:
       boxes_.ShowMessage(WinksUnreadableText(winks.folder.host, winks.error), kErrorStyle);

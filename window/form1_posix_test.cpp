@@ -167,6 +167,40 @@ TEST_F(PrefixRuleTest, PrefixByPrefixAndInEachMsnSevenThenWindowsLive) {
   EXPECT_EQ(boxes_.shown[0].text, kNoWinks);
 }
 
+// A Winks3 that cannot be read (a loop of links) hides no other store's Winks, in the same
+// prefix or in a later one; it is said once none of them has Winks left to delete.
+TEST_F(PrefixRuleTest, AnUnreadableWinksFolderHidesNoOtherStore) {
+  const std::string bottle = ".local/share/bottles/bottles/msn";
+  Prefix(".wine", 0);
+  const fs::path loop = WinksPath(".wine").parent_path();
+  fs::remove(loop);
+  fs::create_symlink(loop.filename(), loop);
+  LiveWinks(".wine", 1);
+  Prefix(bottle, 3);
+  const std::string unreadable = fs::canonical(loop.parent_path()).string() + "/Winks3/";
+  Load();
+  const std::string expected[] = {
+      ConfirmationText(1) + "\r\n\r\n" + LiveWinksHost(".wine"),
+      ConfirmationText(2) + "\r\n\r\n" + WinksHost(bottle),
+  };
+  for (const std::string& question : expected) {
+    boxes_.shown.clear();
+    Press();
+    ASSERT_EQ(boxes_.shown.size(), 2u);
+    EXPECT_EQ(boxes_.shown[0].text, question);
+    EXPECT_EQ(boxes_.shown[1].text, WinksDeletedText());
+  }
+  EXPECT_EQ(LiveFilesLeft(".wine"), 0);
+  EXPECT_EQ(WinksLeft(bottle), 0);
+
+  boxes_.shown.clear();
+  Press();
+  ASSERT_EQ(boxes_.shown.size(), 1u);
+  EXPECT_EQ(boxes_.shown[0].text,
+            "The Winks folder could not be read.\r\n" + unreadable + "\r\n" +
+                std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+}
+
 // A prefix named on the command line, or in WINEPREFIX, is the only one searched.
 TEST_F(PrefixRuleTest, ANamedPrefixIsTheOnlyOneSearched) {
   Prefix(".wine", 4);
@@ -251,19 +285,35 @@ TEST_F(PrefixRuleTest, ARefusedPlaceIsSaidAtLoad) {
 }
 
 // A Messenger data folder that cannot be read (a loop of links) is named in the box as the
-// folder on disk, never as the Windows path inside the prefix.
+// folder on disk, never as the Windows path inside the prefix, and as the folder of the
+// Messenger whose it is.
 TEST_F(PrefixRuleTest, AnUnreadableMessengerFolderIsNamedAsTheRealFolder) {
-  Prefix(".wine", -1);
-  const fs::path messenger = WinksPath(".wine").parent_path().parent_path().parent_path();
-  fs::create_directories(messenger.parent_path());
-  fs::create_symlink(messenger.filename(), messenger);
-  Load();
-  Press();
-  ASSERT_EQ(boxes_.shown.size(), 1u);
-  const std::string host = fs::canonical(messenger.parent_path()).string() + "/MSN Messenger/";
-  EXPECT_EQ(boxes_.shown[0].text,
-            "The MSN Messenger folder could not be read.\r\n" + host + "\r\n" +
-                std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+  struct Case {
+    std::string prefix;
+    fs::path account;  // in the prefix
+    const char* messenger;
+  };
+  const Case cases[] = {
+      {".wine", testing::AccountInPrefix(kName), "MSN Messenger"},
+      {"live", testing::LiveAccountInPrefix(kName), "Windows Live Messenger"},
+  };
+  for (const Case& c : cases) {
+    Prefix(c.prefix, -1);
+    const fs::path messenger = (home_.path() / c.prefix / c.account).parent_path().parent_path();
+    fs::create_directories(messenger.parent_path());
+    fs::create_symlink(messenger.filename(), messenger);
+    Form1 form(boxes_);
+    form.NamePlace((home_.path() / c.prefix).string());
+    form.Form_Load(nullptr);
+    boxes_.shown.clear();
+    form.Command1_Click(kName);
+    ASSERT_EQ(boxes_.shown.size(), 1u);
+    const std::string host =
+        fs::canonical(messenger.parent_path()).string() + "/" + messenger.filename().string() + "/";
+    EXPECT_EQ(boxes_.shown[0].text,
+              "The " + std::string(c.messenger) + " folder could not be read.\r\n" + host +
+                  "\r\n" + std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+  }
 }
 
 // Winks3 turned into a loop of links while the confirmation was up: the delete cannot read it,

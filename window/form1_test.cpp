@@ -319,9 +319,9 @@ TEST(WindowsLive, TheFolderIsTheSignInNameLetterCaseAside) {
   account.AddLiveWinks({"a", "b"});
   account.boxes.answer = testing::AnswerNo;
   account.Press();
+  // The confirmation names the folder as the disk spells it, not as typed.
   ASSERT_EQ(account.boxes.shown.size(), 1u);
-  EXPECT_EQ(account.boxes.shown[0].text.substr(0, ConfirmationText(2).size()),
-            ConfirmationText(2));
+  EXPECT_EQ(account.boxes.shown[0].text, account.LiveConfirmation(2));
 
   account.form.Command1_Click("jane@example.com ");
   ASSERT_EQ(account.boxes.shown.size(), 2u);

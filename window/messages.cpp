@@ -39,9 +39,9 @@ std::string WinksDeletedText() {
          Translate("You should now restart MSN Messenger.");
 }
 
-std::string NotFoundText(const std::vector<std::string>& searched, bool refused_at_start) {
+std::string NotFoundText(const PlaceList& searched, bool refused_at_start) {
   std::string text(Translate(kAccountNotFound));
-  const bool unnamed = searched.size() == 1 && searched.front().empty();
+  const bool unnamed = searched.places.size() == 1 && searched.places.front().empty();
   if (!refused_at_start && !unnamed) text += "\r\n\r\n" + SearchedPlacesNote(searched);
   return text;
 }
@@ -49,11 +49,17 @@ std::string NotFoundText(const std::vector<std::string>& searched, bool refused_
 std::string RefusedPlaceText(const RefusedPlace& refused) {
   std::string text = PlaceRefusalText(refused.error);
   if (!refused.folder.empty()) text += "\r\n" + refused.folder;
+  if (refused.error.category() != PlaceRefusalCategory()) text += "\r\n" + ReasonText(refused.error);
   return text;
 }
 
-std::string MessengerUnreadableText(std::string_view folder, const std::error_code& error) {
-  return FailureText(Translate("The MSN Messenger folder could not be read."), folder, error);
+std::string MessengerUnreadableText(std::string_view messenger, std::string_view folder,
+                                    const std::error_code& error) {
+  std::string what = Translate("The %s folder could not be read.");
+  if (const std::size_t name = what.find("%s"); name != std::string::npos) {
+    what.replace(name, 2, messenger);
+  }
+  return FailureText(what, folder, error);
 }
 
 std::string WinksUnreadableText(std::string_view folder, const std::error_code& error) {

@@ -23,16 +23,19 @@ std::string ConfirmationText(int shown);
 std::string WinksDeletedText();
 
 // The not-found text, and after an empty line what there is to say of the places searched: the
-// Wine prefixes (at most ten, then how many more) or that there were none. Nothing is added
-// when a place named at start was refused (the user was told then), nor for a search of places
-// without names (Windows' one profile).
-std::string NotFoundText(const std::vector<std::string>& searched, bool refused_at_start);
+// Wine prefixes (at most ten, then how many more) or that there were none, and those that
+// could not be read. Nothing is added when a place named at start was refused (the user was
+// told then), nor for a search of places without names (Windows' one profile).
+std::string NotFoundText(const PlaceList& searched, bool refused_at_start);
 
-// Why a place named at start was refused, and on the next line the folder when there is one.
+// Why a place named at start was refused, and on the next line the folder when there is one;
+// for a folder that could not be read, the system's reason on the line after.
 std::string RefusedPlaceText(const RefusedPlace& refused);
 
-// The Messenger data folder, or a Winks folder, at `folder` could not be read, and why.
-std::string MessengerUnreadableText(std::string_view folder, const std::error_code& error);
+// The data folder of `messenger` (a Messenger's name: "MSN Messenger"), or a Winks folder, at
+// `folder` could not be read, and why.
+std::string MessengerUnreadableText(std::string_view messenger, std::string_view folder,
+                                    const std::error_code& error);
 std::string WinksUnreadableText(std::string_view folder, const std::error_code& error);
 
 // After a delete: `count` Winks stayed, the first at `first_path` for `error`; or, with none

@@ -7,15 +7,18 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/app_data_places.h"
 #include "platform/program_launch.h"
 
 namespace kestrova {
 
 // What to say of the places a lookup searched: the Wine prefixes (at most ten, then how many
-// more), or that there was none. Empty on Windows, whose one place has no name.
-std::string SearchedPlacesNote(const std::vector<std::string>& searched);
+// more), or that there was none; then those that could not be read, each with its reason.
+// Empty on Windows, whose one place has no name.
+std::string SearchedPlacesNote(const PlaceList& searched);
 
-// Why a place named at start was refused (a PlaceRefusal).
+// Why a place named at start was refused (a PlaceRefusal, or a reason why it could not be
+// read).
 std::string PlaceRefusalText(const std::error_code& refusal);
 
 // How the opener of the web site ended.

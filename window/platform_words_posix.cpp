@@ -4,6 +4,7 @@
 
 #include "platform/app_data_places.h"
 #include "platform/translation.h"
+#include "window/messages.h"
 
 namespace kestrova {
 namespace {
@@ -11,17 +12,34 @@ namespace {
 // How many searched prefixes the not-found text names before it says how many more there are.
 constexpr std::size_t kPlacesNamed = 10;
 
+// At most ten lines of `items`, each as `line` gives it, then how many more there are.
+template <typename Item, typename Line>
+std::string ListedLines(const std::vector<Item>& items, Line line) {
+  std::string lines;
+  for (std::size_t i = 0; i < items.size() && i < kPlacesNamed; ++i) lines += "\r\n" + line(items[i]);
+  if (items.size() > kPlacesNamed) {
+    lines += "\r\n" + TranslatePlural("and %d more", "and %d more",
+                                       static_cast<long long>(items.size() - kPlacesNamed));
+  }
+  return lines;
+}
+
 }  // namespace
 
-std::string SearchedPlacesNote(const std::vector<std::string>& searched) {
-  if (searched.empty()) return Translate("No Wine prefix was found.");
-  std::string note = Translate("Wine prefixes searched:");
-  for (std::size_t i = 0; i < searched.size() && i < kPlacesNamed; ++i) {
-    note += "\r\n" + searched[i];
+std::string SearchedPlacesNote(const PlaceList& searched) {
+  std::string note;
+  if (!searched.places.empty()) {
+    note = Translate("Wine prefixes searched:") +
+           ListedLines(searched.places, [](const std::string& place) { return place; });
+  } else if (searched.unreadable.empty()) {
+    note = Translate("No Wine prefix was found.");
   }
-  if (searched.size() > kPlacesNamed) {
-    note += "\r\n" + TranslatePlural("and %d more", "and %d more",
-                                      static_cast<long long>(searched.size() - kPlacesNamed));
+  if (!searched.unreadable.empty()) {
+    if (!note.empty()) note += "\r\n\r\n";
+    note += Translate("Wine prefixes that could not be read:") +
+            ListedLines(searched.unreadable, [](const RefusedPlace& place) {
+              return place.folder + " (" + ReasonText(place.error) + ")";
+            });
   }
   return note;
 }
@@ -32,6 +50,12 @@ std::string PlaceRefusalText(const std::error_code& refusal) {
   }
   if (refusal == PlaceRefusal::kFolderMissing) {
     return Translate("The folder given with --prefix does not exist:");
+  }
+  if (refusal == PlaceRefusal::kNotAFolder) {
+    return Translate("The path given with --prefix is not a folder:");
+  }
+  if (refusal.category() != PlaceRefusalCategory()) {
+    return Translate("The folder given with --prefix could not be read:");
   }
   if (refusal == PlaceRefusal::kNotAPrefix) {
     return Translate("The folder given with --prefix is not a Wine prefix (it has no system.reg, "

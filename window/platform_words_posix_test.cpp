@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <system_error>
 
 #include "platform/app_data_places.h"
 #include "platform/program_launch.h"
+#include "window/platform_words.h"
 
 namespace kestrova {
 namespace {
@@ -27,11 +29,39 @@ TEST(ReasonText, GivesTheLinuxReasonsTheirWords) {
       {ProgramEnding::kKilled, "The program was ended by a signal"},
       {PlaceRefusal::kNoFolderGiven, "The --prefix option needs the folder of a Wine prefix."},
       {PlaceRefusal::kFolderMissing, "The folder given with --prefix does not exist:"},
+      {PlaceRefusal::kNotAFolder, "The path given with --prefix is not a folder:"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReasonText(c.reason), c.words) << c.reason.category().name() << " "
                                              << c.reason.value();
   }
+}
+
+// The not-found box's note names the prefixes searched, then those that could not be read.
+TEST(SearchedPlacesNote, SaysWhichPrefixesCouldNotBeRead) {
+  const std::error_code denied(EACCES, std::generic_category());
+  const std::string searched = "Wine prefixes searched:\r\n/a";
+  const std::string unreadable =
+      "Wine prefixes that could not be read:\r\n/b (" + denied.message() + ")";
+  struct Case {
+    PlaceList listed;
+    std::string note;
+  };
+  const Case cases[] = {
+      {{{"/a"}, {}}, searched},
+      {{{}, {}}, "No Wine prefix was found."},
+      {{{"/a"}, {{"/b", denied}}}, searched + "\r\n\r\n" + unreadable},
+      {{{}, {{"/b", denied}}}, unreadable},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SearchedPlacesNote(c.listed), c.note);
+}
+
+TEST(RefusedPlaceText, GivesTheSystemsReasonForAFolderThatCouldNotBeRead) {
+  const std::error_code denied(EACCES, std::generic_category());
+  EXPECT_EQ(RefusedPlaceText({"/x", denied}),
+            "The folder given with --prefix could not be read:\r\n/x\r\n" + denied.message());
+  EXPECT_EQ(RefusedPlaceText({"/f", PlaceRefusal::kNotAFolder}),
+            "The path given with --prefix is not a folder:\r\n/f");
 }
 
 }  // namespace

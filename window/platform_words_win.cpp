@@ -4,7 +4,7 @@
 
 namespace kestrova {
 
-std::string SearchedPlacesNote(const std::vector<std::string>& /*searched*/) { return {}; }
+std::string SearchedPlacesNote(const PlaceList& /*searched*/) { return {}; }
 
 std::string PlaceRefusalText(const std::error_code& refusal) { return refusal.message(); }
 

@@ -2,6 +2,7 @@
 #include "winks/winks_files.h"
 
 #include <iterator>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -78,20 +79,25 @@ CountResult FileCountPl(std::string_view sDirectory, bool fIncludeHiddenFiles,
 }
 
 WinksChoice ChooseWinks(const std::vector<StoredAccount>& account_folders) {
-  WinksChoice choice;
+  std::optional<WinksChoice> unreadable;
+  std::optional<WinksChoice> first_holder;
   for (std::size_t i = 0; i < account_folders.size(); ++i) {
     const MessengerStore store = account_folders[i].store;
     FolderPath folder = WinksFolder(account_folders[i].account, store);
     const CountResult counted = FileCountPl(WinksPattern(folder, store), true, true);
-    if (counted.error) return {i, std::move(folder), 0, counted.error};
+    // A folder that cannot be read hides nothing from the stores after it; it is said only
+    // when none of them has Winks to offer, since its own may be there.
+    if (counted.error) {
+      if (!unreadable) unreadable = WinksChoice{i, std::move(folder), 0, counted.error};
+      continue;
+    }
     // MSN 7 offers one less than the files found, and a lone file counts as none; Windows
     // Live's animations are its Winks, one for one.
     const int shown = store == MessengerStore::kMsn7 ? counted.count - 1 : counted.count;
-    if (i > 0 && shown < 1) continue;
-    choice = {i, std::move(folder), shown, {}};
-    if (shown >= 1) break;
+    if (shown >= 1) return {i, std::move(folder), shown, {}};
+    if (!first_holder) first_holder = WinksChoice{i, std::move(folder), shown, {}};
   }
-  return choice;
+  return unreadable ? *unreadable : *first_holder;
 }
 
 WinksLeft DeleteWinks(const FolderPath& winks_folder, MessengerStore store) {

@@ -66,8 +66,8 @@ struct WinksChoice {
 
 // Chooses among the account folders of one account, in order: the first whose Winks folder
 // holds Winks to offer (for MSN 7 a lone file counts as none; for Windows Live each ".dt2" is
-// one), else the first of all. Folders after the chosen one are not counted; a Winks folder
-// that cannot be read ends the choice with its error. `account_folders` is not empty.
+// one); else the first Winks folder that could not be read, with its error; else the first of
+// all. Folders after the chosen one are not counted. `account_folders` is not empty.
 WinksChoice ChooseWinks(const std::vector<StoredAccount>& account_folders);
 
 // What is left of an account's Winks after a delete, as a fresh listing finds them: `count`

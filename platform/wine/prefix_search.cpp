@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -32,10 +33,17 @@ std::string XdgFolder(const char* variable, const std::string& home, const char*
   return home.empty() ? std::string() : home + "/" + fallback;
 }
 
-bool Has(const std::string& path, bool folder) {
+// Whether `path` is there as a folder (or a file): clear when it is, kNotAPrefix when it is
+// missing or of the other kind, the system's reason when it could not be looked at.
+std::error_code Has(const std::string& path, bool folder) {
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && (folder ? S_ISDIR(info.st_mode)
-                                                     : S_ISREG(info.st_mode));
+  if (::stat(path.c_str(), &info) != 0) {
+    // Missing, or a file where a folder of the path should be: simply not there.
+    if (errno == ENOENT || errno == ENOTDIR) return PlaceRefusal::kNotAPrefix;
+    return {errno, std::generic_category()};
+  }
+  if (folder ? S_ISDIR(info.st_mode) : S_ISREG(info.st_mode)) return {};
+  return PlaceRefusal::kNotAPrefix;
 }
 
 // The names in `folder`, sorted so that the search order does not hang on the file system's;
@@ -120,12 +128,17 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
     std::string folder =
         named_prefix->empty() ? "" : fs::absolute(*named_prefix, error).lexically_normal().string();
     if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+    struct stat info;
     if (named_prefix->empty() || error) {
       places.refused = {"", PlaceRefusal::kNoFolderGiven};
-    } else if (!Has(folder, true)) {
-      places.refused = {folder, PlaceRefusal::kFolderMissing};
-    } else if (!IsWinePrefix(folder)) {
-      places.refused = {folder, PlaceRefusal::kNotAPrefix};
+    } else if (::stat(folder.c_str(), &info) != 0) {
+      places.refused = {folder, errno == ENOENT || errno == ENOTDIR
+                                    ? std::error_code(PlaceRefusal::kFolderMissing)
+                                    : std::error_code(errno, std::generic_category())};
+    } else if (!S_ISDIR(info.st_mode)) {
+      places.refused = {folder, PlaceRefusal::kNotAFolder};
+    } else if (const std::error_code check = WinePrefixCheck(folder)) {
+      places.refused = {folder, check};
     } else {
       places.only = folder;
     }
@@ -140,24 +153,50 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix) {
   return places;
 }
 
-std::vector<std::string> FindPrefixes(const PrefixPlaces& places) {
-  if (places.refused.error) return {};
-  if (!places.only.empty()) return {places.only};
-  std::vector<std::string> prefixes;
+PlaceList FindPrefixes(const PrefixPlaces& places) {
+  PlaceList found;
+  if (places.refused.error) return found;
+  if (!places.only.empty()) {
+    // $WINEPREFIX is searched whatever it holds, as Wine would make a prefix there; only one
+    // that cannot be read is set apart, so that the user learns why nothing was found.
+    const std::error_code check = WinePrefixCheck(places.only);
+    if (check && check != PlaceRefusal::kNotAPrefix) {
+      found.unreadable.push_back({places.only, check});
+    } else {
+      found.places.push_back(places.only);
+    }
+    return found;
+  }
   std::set<std::string> seen;  // by real path: ~/.steam/steam usually leads into ~/.local/share
   for (std::string& candidate : Candidates(places)) {
     char* real = ::realpath(candidate.c_str(), nullptr);
-    if (real == nullptr) continue;  // missing, or a link that leads nowhere
+    if (real == nullptr) {
+      // Missing, or a link that leads nowhere: no prefix there, and nothing to say. A folder on
+      // the way that may not be searched, or a loop of links, hides one.
+      if (errno != ENOENT && errno != ENOTDIR) {
+        found.unreadable.push_back({std::move(candidate), {errno, std::generic_category()}});
+      }
+      continue;
+    }
     const bool first_time = seen.insert(real).second;
     std::free(real);
-    if (first_time && IsWinePrefix(candidate)) prefixes.push_back(std::move(candidate));
+    if (!first_time) continue;
+    const std::error_code check = WinePrefixCheck(candidate);
+    if (!check) {
+      found.places.push_back(std::move(candidate));
+    } else if (check != PlaceRefusal::kNotAPrefix) {
+      found.unreadable.push_back({std::move(candidate), check});
+    }
   }
-  return prefixes;
+  return found;
 }
 
-bool IsWinePrefix(const std::string& folder) {
-  return Has(folder + "/system.reg", false) && Has(folder + "/user.reg", false) &&
-         Has(folder + "/drive_c", true);
+std::error_code WinePrefixCheck(const std::string& folder) {
+  for (const auto& [name, is_folder] :
+       {std::pair{"/system.reg", false}, {"/user.reg", false}, {"/drive_c", true}}) {
+    if (const std::error_code error = Has(folder + name, is_folder)) return error;
+  }
+  return {};
 }
 
 }  // namespace kestrova

@@ -26,12 +26,14 @@ PrefixPlaces ReadPrefixPlaces(const std::optional<std::string>& named_prefix);
 
 // The prefixes to search, in order, as the disk shows them now: the named one alone, else
 // ~/.wine, Bottles, PlayOnLinux, Lutris, CrossOver and Steam's Proton. Only folders that are
-// prefixes count, each once however many links lead to it; a manager's folder that cannot be
-// read is passed over. Nothing below the managers' own folders is walked.
-std::vector<std::string> FindPrefixes(const PrefixPlaces& places);
+// prefixes count, each once however many links lead to it; one that the user may not read
+// (or a loop of links) is listed apart with the system's reason. A manager's folder that
+// cannot be read is passed over. Nothing below the managers' own folders is walked.
+PlaceList FindPrefixes(const PrefixPlaces& places);
 
-// True when `folder` holds system.reg, user.reg and drive_c, as every prefix that Wine has
-// made does.
-bool IsWinePrefix(const std::string& folder);
+// Whether `folder` is a prefix: clear when it holds system.reg, user.reg and drive_c, as every
+// prefix that Wine has made does; PlaceRefusal::kNotAPrefix when one of them is missing; the
+// system's reason when the folder could not be read.
+std::error_code WinePrefixCheck(const std::string& folder);
 
 }  // namespace kestrova

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -32,7 +34,7 @@ class PrefixSearchTest : public ::testing::Test {
     return Home() + "/" + relative;
   }
   std::string Home() const { return home_.path().string(); }
-  std::vector<std::string> Search() const { return FindPrefixes(ReadPrefixPlaces(std::nullopt)); }
+  std::vector<std::string> Search() const { return FindPrefixes(ReadPrefixPlaces(std::nullopt)).places; }
 
   TestFolder home_;
   ScopedEnvironment home_variable_{"HOME", home_.path().c_str()};
@@ -100,9 +102,9 @@ TEST_F(PrefixSearchTest, ANamedPrefixIsTheOnlyOne) {
     ScopedEnvironment wine_prefix("WINEPREFIX", "/srv/any/folder");
     const PrefixPlaces places = ReadPrefixPlaces(std::nullopt);
     EXPECT_FALSE(places.refused.error);
-    EXPECT_EQ(FindPrefixes(places), std::vector<std::string>{"/srv/any/folder"}) << "as is";
+    EXPECT_EQ(FindPrefixes(places).places, std::vector<std::string>{"/srv/any/folder"}) << "as is";
     // The command line wins over the environment.
-    EXPECT_EQ(FindPrefixes(ReadPrefixPlaces(named)), std::vector<std::string>{named});
+    EXPECT_EQ(FindPrefixes(ReadPrefixPlaces(named)).places, std::vector<std::string>{named});
   }
   {
     ScopedEnvironment wine_prefix("WINEPREFIX", "");
@@ -112,7 +114,7 @@ TEST_F(PrefixSearchTest, ANamedPrefixIsTheOnlyOne) {
   fs::current_path(home_.path());
   const PrefixPlaces relative = ReadPrefixPlaces(std::string("named/"));
   fs::current_path(old_folder);
-  EXPECT_EQ(FindPrefixes(relative), std::vector<std::string>{named})
+  EXPECT_EQ(FindPrefixes(relative).places, std::vector<std::string>{named})
       << "a relative --prefix is taken from the working folder";
 }
 
@@ -140,35 +142,29 @@ TEST_F(PrefixSearchTest, ARefusedNameLeavesNothingToSearch) {
     const PrefixPlaces places = ReadPrefixPlaces(c.named);
     EXPECT_EQ(places.refused.error, c.refusal) << c.what;
     EXPECT_EQ(places.refused.folder, c.folder) << c.what;
-    EXPECT_EQ(FindPrefixes(places), std::vector<std::string>{}) << c.what;
+    EXPECT_EQ(FindPrefixes(places).places, std::vector<std::string>{}) << c.what;
   }
 }
 
 TEST_F(PrefixSearchTest, APrefixMadeAfterTheStartIsFound) {
   const PrefixPlaces places = ReadPrefixPlaces(std::nullopt);
-  EXPECT_EQ(FindPrefixes(places), std::vector<std::string>{});
+  EXPECT_EQ(FindPrefixes(places).places, std::vector<std::string>{});
   const std::string made = MakePrefix(".PlayOnLinux/wineprefix/New");
-  EXPECT_EQ(FindPrefixes(places), std::vector<std::string>{made});
+  EXPECT_EQ(FindPrefixes(places).places, std::vector<std::string>{made});
 }
 
-// The search as the unprivileged user nobody, whom a folder's mode binds as it does not bind
-// root; run in place when the tests are not root. Gives the prefixes found, one a line.
-std::string SearchAsNobody() {
-  const auto search = [] {
-    std::string found;
-    for (const std::string& prefix : FindPrefixes(ReadPrefixPlaces(std::nullopt))) {
-      found += prefix + "\n";
-    }
-    return found;
-  };
-  if (geteuid() != 0) return search();
+// What `run` gives as the unprivileged user nobody, whom a folder's mode binds as it does not
+// bind root; run in place when the tests are not root.
+template <typename Run>
+std::string AsNobody(Run run) {
+  if (geteuid() != 0) return run();
   int channel[2];
   if (pipe(channel) != 0) return "no pipe";
   const pid_t child = fork();
   if (child == 0) {
     close(channel[0]);
     if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
-    const std::string found = search();
+    const std::string found = run();
     const bool written = write(channel[1], found.data(), found.size()) ==
                          static_cast<ssize_t>(found.size());
     _exit(written ? 0 : 1);
@@ -183,6 +179,30 @@ std::string SearchAsNobody() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? found : "the search failed";
 }
 
+// The search as nobody: the prefixes found, one a line, then each that could not be read with
+// its reason.
+std::string SearchAsNobody() {
+  return AsNobody([] {
+    std::string found;
+    const PlaceList listed = FindPrefixes(ReadPrefixPlaces(std::nullopt));
+    for (const std::string& prefix : listed.places) found += prefix + "\n";
+    for (const RefusedPlace& place : listed.unreadable) {
+      found += "unreadable " + place.folder + ": " + place.error.message() + "\n";
+    }
+    return found;
+  });
+}
+
+// Opens every folder on the way to `relative` in the home to other users.
+void OpenTo(const TestFolder& home, const std::string& relative) {
+  fs::path path = home.path();
+  fs::permissions(path, fs::perms::all, fs::perm_options::add);
+  for (const fs::path& part : fs::path(relative)) {
+    path /= part;
+    fs::permissions(path, fs::perms::all, fs::perm_options::add);
+  }
+}
+
 TEST_F(PrefixSearchTest, AnUnreadableManagerFolderIsPassedOver) {
   const std::string wine = MakePrefix(".wine");
   MakePrefix(".local/share/bottles/bottles/Hidden");
@@ -192,6 +212,54 @@ TEST_F(PrefixSearchTest, AnUnreadableManagerFolderIsPassedOver) {
   }
   fs::permissions(home_.path() / ".local/share/bottles/bottles", fs::perms::none);
   EXPECT_EQ(SearchAsNobody(), wine + "\n" + cxoffice + "\n");
+}
+
+// A prefix that the user may not read, or a loop of links where one would be, is listed apart
+// with its reason; a link that leads nowhere is no prefix and says nothing.
+TEST_F(PrefixSearchTest, APrefixThatCannotBeReadIsListedApart) {
+  const std::string wine = MakePrefix(".wine");
+  const std::string bottle = MakePrefix(".local/share/bottles/bottles/Open");
+  const std::string pol = Home() + "/.PlayOnLinux/wineprefix";
+  home_.MakeFolder(".PlayOnLinux/wineprefix");
+  fs::create_symlink("loop", pol + "/loop");
+  fs::create_symlink("nowhere", pol + "/dangling");
+  OpenTo(home_, ".local/share/bottles/bottles/Open");
+  OpenTo(home_, ".PlayOnLinux/wineprefix");
+  fs::permissions(home_.path() / ".wine", fs::perms::owner_all);
+  // Root reads every folder, so the locked prefix is locked only to nobody.
+  const bool as_nobody = geteuid() == 0;
+  std::string expected = (as_nobody ? "" : wine + "\n") + bottle + "\n";
+  if (as_nobody) expected += "unreadable " + wine + ": " + std::strerror(EACCES) + "\n";
+  expected += "unreadable " + pol + "/loop: " + std::strerror(ELOOP) + "\n";
+  EXPECT_EQ(SearchAsNobody(), expected);
+}
+
+// --prefix naming a file says so; one that the user may not read gives the system's reason;
+// a $WINEPREFIX that cannot be read is searched no further, and said.
+TEST_F(PrefixSearchTest, ANamedPrefixThatCannotBeReadSaysWhy) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to make a folder that nobody may read";
+  const std::string locked = MakePrefix("locked/prefix");
+  home_.WriteFile("file");
+  OpenTo(home_, "locked");
+  fs::permissions(home_.path() / "locked/prefix", fs::perms::owner_all);
+  const std::string file = Home() + "/file";
+  const std::string said = AsNobody([&] {
+    std::string text;
+    for (const std::string& named : {file, locked}) {
+      const RefusedPlace refused = ReadPrefixPlaces(named).refused;
+      text += refused.folder + ": " + refused.error.message() + "\n";
+    }
+    ScopedEnvironment wine_prefix("WINEPREFIX", locked.c_str());
+    const PlaceList listed = FindPrefixes(ReadPrefixPlaces(std::nullopt));
+    text += std::to_string(listed.places.size()) + " searched";
+    for (const RefusedPlace& place : listed.unreadable) {
+      text += ", " + place.folder + ": " + place.error.message();
+    }
+    return text;
+  });
+  EXPECT_EQ(said, file + ": " + make_error_code(PlaceRefusal::kNotAFolder).message() + "\n" +
+                      locked + ": " + std::strerror(EACCES) + "\n0 searched, " + locked + ": " +
+                      std::strerror(EACCES));
 }
 
 }  // namespace

@@ -96,6 +96,26 @@ TEST_F(WindowsLiveFault, APictureThatCannotBeRemovedIsNamed) {
   EXPECT_EQ(account_.boxes.shown[2].text, kNoWinks);
 }
 
+// What stays is counted by Wink: its three parts are one, and a base name may hold dots of its
+// own.
+TEST(WindowsLiveFaults, WhatStaysIsCountedByWink) {
+  AccountFixture account("jane@example.com");
+  account.AddLiveWinks({"x.1", "x.2"});
+  const fs::path winks = account.AddLiveAccount().path() / AccountFixture::kLiveWinks;
+  const fs::perms read_only = fs::perms::owner_read | fs::perms::owner_exec |
+                              fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec;
+  fs::permissions(winks, read_only);
+  const std::vector<ShownBox> shown = PressBoundByModes(account);
+  fs::permissions(winks, fs::perms::owner_all);
+
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[0].text, account.LiveConfirmation(2));
+  const std::string heading = "2 of the Winks could not be deleted. The first:\r\n";
+  EXPECT_EQ(shown[1].text.substr(0, heading.size()), heading);
+  EXPECT_TRUE(account.HasLiveFile("x.1.dt2") && account.HasLiveFile("x.2.png"));
+}
+
 // A Winks3 that is a link to a folder elsewhere is followed, as Windows follows it: the parts
 // there go, and the link and everything else there stay.
 TEST(WindowsLiveFaults, AWinks3LinkToAnotherFolderIsFollowed) {

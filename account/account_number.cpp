@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/text_codes.h"
+#include "platform/text/text_codes.h"
 
 namespace kestrova {
 

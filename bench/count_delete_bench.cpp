@@ -19,8 +19,7 @@
 #include <vector>
 
 #include "account/account_number.h"
-#include "platform/file_deletion.h"
-#include "platform/file_listing.h"
+#include "platform/files/folder.h"
 
 extern char** environ;
 

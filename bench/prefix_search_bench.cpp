@@ -83,7 +83,7 @@ int main(int argc, char** argv) {
   {
     CountedBoxes boxes;
     kestrova::Form1 form(boxes);
-    form.Form_Load(nullptr);
+    form.Form_Load();
     for (int round = 0; round < rounds; ++round) {
       const Clock::time_point start = Clock::now();
       form.Command1_Click("nobody@example.com");

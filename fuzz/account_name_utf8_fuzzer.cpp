@@ -6,8 +6,8 @@
 #include <string>
 
 #include "fuzz/account_number_checks.h"
-#include "platform/utf16.h"
-#include "platform/utf8.h"
+#include "platform/text/utf16.h"
+#include "platform/text/utf8.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "account/account_number.h"
 #include "fuzz/fuzz_check.h"
-#include "platform/text_codes.h"
+#include "platform/text/text_codes.h"
 
 namespace kestrova::fuzz {
 

@@ -13,7 +13,7 @@
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzzed_code_point.h"
 #include "platform/wine/lutris_game.h"
-#include "platform/utf8.h"
+#include "platform/text/utf8.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// ParseUserRegAppData on arbitrary text, and on a well-formed user.reg whose AppData value is
+// ParseUserRegShellFolder on arbitrary text, and on a well-formed user.reg whose AppData value is
 // fuzzed: whatever the value (quotes, backslashes, controls, any plane of Unicode), written
 // with the registry's escapes after arbitrary other lines, it must read back exactly.
 #include <cstddef>
@@ -10,7 +10,7 @@
 
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzzed_code_point.h"
-#include "platform/utf8.h"
+#include "platform/text/utf8.h"
 #include "platform/wine/registry.h"
 
 namespace {
@@ -53,8 +53,8 @@ bool MentionsAppData(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
-  const std::optional<std::string> raw_result = kestrova::ParseUserRegAppData(input);
-  FUZZ_CHECK(kestrova::ParseUserRegAppData(input) == raw_result);
+  const std::optional<std::string> raw_result = kestrova::ParseUserRegShellFolder(input, "AppData");
+  FUZZ_CHECK(kestrova::ParseUserRegShellFolder(input, "AppData") == raw_result);
 
   // The input is other lines, a NUL, and the value's characters at three bytes each.
   const std::size_t nul = input.find('\0');
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   user_reg += escaped;
   user_reg += "\"\n\"Cache\"=\"C:\\\\users\\\\me\\\\AppData\\\\Local\\\\Temp\"\n";
 
-  const std::optional<std::string> parsed = kestrova::ParseUserRegAppData(user_reg);
+  const std::optional<std::string> parsed = kestrova::ParseUserRegShellFolder(user_reg, "AppData");
   FUZZ_CHECK(parsed.has_value());
   FUZZ_CHECK(*parsed == expected);
   return 0;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/wildcard.h"
+#include "platform/files/names.h"
 
 namespace {
 

@@ -11,11 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/app_data_folder.h"
-#include "platform/file_deletion.h"
-#include "platform/file_listing.h"
-#include "platform/program_launch.h"
-#include "platform/wide_text_win.h"
+#include "platform/places/app_data_folder.h"
+#include "platform/files/folder.h"
+#include "platform/launch/program_launch.h"
+#include "platform/text/wide_text_win.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {
@@ -75,9 +74,12 @@ TEST(Win32Deletion, AReadOnlyFileThatStillCannotGoIsReportedAndKeptAsItWas) {
   const DWORD attributes = GetFileAttributesW(held.c_str());
   CloseHandle(handle);
 
-  EXPECT_EQ(report.failed_path, folder.Text("Winks3/") + "m.dat");
-  EXPECT_EQ(report.error, std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
-      << report.error.message();
+  EXPECT_FALSE(report.error) << report.error.message();
+  ASSERT_EQ(report.refused.size(), 1u);
+  EXPECT_EQ(report.refused[0].path, folder.Text("Winks3/") + "m.dat");
+  EXPECT_EQ(report.refused[0].error,
+            std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
+      << report.refused[0].error.message();
   ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
   EXPECT_EQ(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
             static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
@@ -113,9 +115,9 @@ TEST(Win32AppDataFolder, TheLocalFolderIsTheShellsLocalAppData) {
 TEST(Win32Launch, StartsTheProgramWithItsArguments) {
   TestFolder folder;
   const std::string marker = folder.Text("launched.txt");
-  const LaunchResult launched =
+  const std::error_code launched =
       LaunchCommand("cmd.exe /c echo started> \"" + marker + "\"", SW_HIDE);
-  ASSERT_FALSE(launched.error) << launched.error.message();
+  ASSERT_FALSE(launched) << launched.message();
 
   // Nothing tells when the program ends: wait (generously, for a loaded machine) for its word.
   const auto written = [&] {
@@ -129,8 +131,8 @@ TEST(Win32Launch, StartsTheProgramWithItsArguments) {
 }
 
 TEST(Win32Launch, AMissingProgramIsAnError) {
-  const LaunchResult launched = LaunchCommand("kestrova-no-such-program.exe x", SW_SHOW);
-  EXPECT_EQ(launched.error, std::error_code(ERROR_FILE_NOT_FOUND, std::system_category()));
+  const std::error_code launched = LaunchCommand("kestrova-no-such-program.exe x", SW_SHOW);
+  EXPECT_EQ(launched, std::error_code(ERROR_FILE_NOT_FOUND, std::system_category()));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ AccountFixture::AccountFixture(std::string_view sign_in_name)
       folder(place_->root) {
   pointed_ = PointProgramAt(folder);
   folder.MakeFolder(account_);
-  form.Form_Load(nullptr);
+  form.Form_Load();
 }
 
 AccountFixture::~AccountFixture() = default;

@@ -2,8 +2,8 @@
 #include <filesystem>
 
 #include "account/account_number.h"
-#include "platform/app_data_folder.h"
-#include "platform/wide_text_win.h"
+#include "platform/places/app_data_folder.h"
+#include "platform/text/wide_text_win.h"
 #include "testing/account_place.h"
 
 namespace kestrova::testing {

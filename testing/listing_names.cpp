@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/file_listing.h"
+#include "platform/files/folder.h"
 #include "testing/test_folders.h"
 
 namespace kestrova::testing {
@@ -16,6 +16,18 @@ std::vector<std::string> ListAll(std::string_view pattern, unsigned attribute_ma
   EXPECT_FALSE(entry.error) << pattern << ": " << entry.error.message();
   std::sort(names.begin(), names.end());
   return names;
+}
+
+bool NothingFailed(const DeleteReport& report) {
+  return !report.error && report.refused.empty();
+}
+
+std::string Described(const DeleteReport& report) {
+  std::string text = report.error ? "the folder: " + report.error.message() : "";
+  for (const RefusedFile& file : report.refused) {
+    text += (text.empty() ? "" : "; ") + file.path + ": " + file.error.message();
+  }
+  return text;
 }
 
 }  // namespace kestrova::testing

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/folder_path.h"
+#include "platform/files/folder.h"
 
 namespace kestrova::testing {
 
@@ -27,8 +27,7 @@ class TestFolder {
   // "C:\users\me\Temp\kestrova-1\Winks3\" on Windows.
   std::string Text(std::string_view relative = {}) const;
 
-  // The folder `relative` (empty: the test folder itself) as the program names it; on Linux
-  // its text is the drive path through Z:, as in a stock Wine prefix.
+  // The folder `relative` (empty: the test folder itself) as the file services open it.
   FolderPath Folder(std::string_view relative = {}) const;
 
   // Creates a file (and the folders above it) holding `contents`.
@@ -48,5 +47,10 @@ class TestFolder {
 // Every name that a listing of `pattern` with `attribute_mask` yields, sorted (the order of a
 // folder's entries is the file system's). A listing error fails the calling test.
 std::vector<std::string> ListAll(std::string_view pattern, unsigned attribute_mask);
+
+// Whether a pattern delete could do everything it tried, and what it could not, in a line for
+// a failed expectation.
+bool NothingFailed(const DeleteReport& report);
+std::string Described(const DeleteReport& report);
 
 }  // namespace kestrova::testing

@@ -8,7 +8,7 @@
 #include <random>
 #include <utility>
 
-#include "platform/file_attributes.h"
+#include "platform/files/folder.h"
 
 namespace kestrova::testing {
 namespace fs = std::filesystem;
@@ -63,11 +63,7 @@ std::string TestFolder::Text(std::string_view relative) const {
 FolderPath TestFolder::Folder(std::string_view relative) const {
   std::string host = Text(relative);
   if (host.back() != '/') host += '/';
-  std::string text = "Z:" + host;
-  for (char& c : text) {
-    if (c == '/') c = '\\';
-  }
-  return {std::move(text), std::move(host)};
+  return {std::move(host)};
 }
 
 void TestFolder::WriteFile(std::string_view relative, std::string_view contents) const {

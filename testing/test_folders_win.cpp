@@ -6,7 +6,7 @@
 #include <random>
 #include <utility>
 
-#include "platform/wide_text_win.h"
+#include "platform/text/wide_text_win.h"
 
 namespace kestrova::testing {
 namespace fs = std::filesystem;

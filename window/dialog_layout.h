@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/translation.h"
+#include "platform/text/translation.h"
 
 namespace kestrova {
 

@@ -10,11 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "account/account_folders.h"
-#include "platform/app_data_places.h"
+#include "platform/places/app_data_places.h"
 #include "platform/message_box.h"
-#include "platform/native_window.h"
-#include "platform/program_launch.h"
+#include "platform/launch/program_launch.h"
 #include "window/messages.h"
 
 namespace kestrova {
@@ -24,8 +22,8 @@ inline constexpr int kInformationStyle = kMbOk + kMbIconInformation;
 inline constexpr int kConfirmStyle = kMbYesNo + kMbIconWarning + kMbDefButton2;
 
 // How the window starts another program: LaunchCommand, or a test's stand-in.
-using Launcher = std::function<LaunchResult(std::string_view command_line, int window_style,
-                                            LaunchFailed on_failure)>;
+using Launcher = std::function<std::error_code(std::string_view command_line, int window_style,
+                                               LaunchFailed on_failure)>;
 
 class Form1 {
  public:
@@ -37,7 +35,7 @@ class Form1 {
 
   // Load: reads which places to search before the window is first shown, and says so in an
   // error box when a place named at start cannot be searched.
-  void Form_Load(NativeWindow window);
+  void Form_Load();
   // The Delete Winks command for the sign-in name typed in txtEmail. It acts on the first
   // store whose account has Winks to delete, else on the first that holds the account: place
   // by place, and in each place MSN 7's store before Windows Live's. Each
@@ -55,23 +53,6 @@ class Form1 {
   bool Unloaded() const { return unloaded_; }
 
  private:
-  // Where a lookup stopped short of anything to offer.
-  enum class Stop { kNone, kNotFound, kMessengerFolderUnreadable, kWinksFolderUnreadable };
-  // The Winks folder that a press acts on, the number to offer, whether the place has a name
-  // the user should see, and which store the folder is in; or where the lookup stopped, with
-  // the folder that could not be read and why.
-  struct WinksToDelete {
-    FolderPath folder;
-    int shown = 0;
-    bool place_named = false;
-    MessengerStore store = MessengerStore::kMsn7;
-    Stop stop = Stop::kNone;
-    std::error_code error;
-  };
-  // Finds the sign-in name's account folder in the places `searched`, and in it the Winks to
-  // act on.
-  WinksToDelete FindAccountFolder(std::string_view sSignInName,
-                                  const std::vector<std::string>& searched);
   void DeleteWinksOf(std::string_view txtEmail);
   // Launches the browser on the web site, without waiting for it; a failure, at once or
   // later, goes to `on_failure` when one is given.
@@ -80,7 +61,6 @@ class Form1 {
 
   MessageBoxes& boxes_;
   Launcher launch_;
-  NativeWindow window_ = nullptr;
   std::optional<std::string> named_place_;
   AppDataPlaces places_;
   bool unloaded_ = false;

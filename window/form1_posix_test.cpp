@@ -76,7 +76,7 @@ class PrefixRuleTest : public ::testing::Test {
   fs::path WinksPath(const std::string& relative) const {
     return home_.path() / relative / WinksIn(relative);
   }
-  void Load() { form_.Form_Load(nullptr); }
+  void Load() { form_.Form_Load(); }
   void Press() { form_.Command1_Click(kName); }
 
   testing::TestFolder home_;
@@ -214,7 +214,7 @@ TEST_F(PrefixRuleTest, ANamedPrefixIsTheOnlyOneSearched) {
     } else {
       variable.emplace("WINEPREFIX", named.c_str());
     }
-    form.Form_Load(nullptr);
+    form.Form_Load();
     form.Command1_Click(kName);
     ASSERT_EQ(boxes_.shown.size(), 1u);
     EXPECT_EQ(boxes_.shown[0].text, kNoWinks) << (by_option ? "--prefix" : "WINEPREFIX");
@@ -275,7 +275,7 @@ TEST_F(PrefixRuleTest, ARefusedPlaceIsSaidAtLoad) {
     ScopedEnvironment wine_prefix("WINEPREFIX", c.wine_prefix);
     Form1 form(boxes_);
     if (c.named) form.NamePlace(*c.named);
-    form.Form_Load(nullptr);
+    form.Form_Load();
     form.Command1_Click(kName);
     ASSERT_EQ(boxes_.shown.size(), 2u) << c.said;
     EXPECT_EQ(boxes_.shown[0].text, c.said);
@@ -304,7 +304,7 @@ TEST_F(PrefixRuleTest, AnUnreadableMessengerFolderIsNamedAsTheRealFolder) {
     fs::create_symlink(messenger.filename(), messenger);
     Form1 form(boxes_);
     form.NamePlace((home_.path() / c.prefix).string());
-    form.Form_Load(nullptr);
+    form.Form_Load();
     boxes_.shown.clear();
     form.Command1_Click(kName);
     ASSERT_EQ(boxes_.shown.size(), 1u);

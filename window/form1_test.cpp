@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/file_attributes.h"
-#include "platform/program_launch.h"
+#include "platform/files/folder.h"
+#include "platform/launch/program_launch.h"
 #include "testing/account_fixture.h"
 #include "window/dialog_layout.h"
 
@@ -340,7 +340,7 @@ struct HeldLaunches {
       command_lines.emplace_back(command_line);
       EXPECT_EQ(window_style, kShowMaximized);
       on_failure.push_back(std::move(failed));
-      return LaunchResult{start_error};
+      return start_error;
     };
   }
 };

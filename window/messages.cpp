@@ -1,10 +1,10 @@
 // The user's words for every box, and for every reason that the layers below return.
 #include "window/messages.h"
 
-#include "platform/file_deletion.h"
-#include "platform/program_launch.h"
+#include "platform/files/folder.h"
+#include "platform/launch/program_launch.h"
 #include "window/platform_words.h"
-#include "winks/winks_files.h"
+#include "winks/account_winks.h"
 
 namespace kestrova {
 namespace {
@@ -49,7 +49,7 @@ std::string NotFoundText(const PlaceList& searched, bool refused_at_start) {
 std::string RefusedPlaceText(const RefusedPlace& refused) {
   std::string text = PlaceRefusalText(refused.error);
   if (!refused.folder.empty()) text += "\r\n" + refused.folder;
-  if (refused.error.category() != PlaceRefusalCategory()) text += "\r\n" + ReasonText(refused.error);
+  if (refused.error.category() != ReasonCategory<PlaceRefusal>()) text += "\r\n" + ReasonText(refused.error);
   return text;
 }
 
@@ -82,16 +82,14 @@ std::string WebsiteFailureText(std::string_view address, const std::error_code& 
 }
 
 std::string ReasonText(const std::error_code& error) {
-  if (error.category() == WinksErrorCategory()) {
-    return Translate("It is still there after the delete.");
-  }
-  if (error.category() == DeletionRefusalCategory()) {
+  if (error == WinksError::kStillThere) return Translate("It is still there after the delete.");
+  if (error.category() == ReasonCategory<DeletionRefusal>()) {
     return Translate("It is a symbolic link, and Wine would delete the file it points to instead.");
   }
-  if (error.category() == ProgramEndingCategory()) {
+  if (error.category() == ReasonCategory<ProgramEnding>()) {
     return ProgramEndingText(static_cast<ProgramEnding>(error.value()));
   }
-  if (error.category() == PlaceRefusalCategory()) return PlaceRefusalText(error);
+  if (error.category() == ReasonCategory<PlaceRefusal>()) return PlaceRefusalText(error);
   std::string text = error.message();
   while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ')) {
     text.pop_back();

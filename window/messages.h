@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/app_data_places.h"
-#include "platform/translation.h"
+#include "platform/places/app_data_places.h"
+#include "platform/text/translation.h"
 
 namespace kestrova {
 

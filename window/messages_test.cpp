@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/file_deletion.h"
-#include "winks/winks_files.h"
+#include "platform/files/folder.h"
+#include "winks/account_winks.h"
 
 namespace kestrova {
 namespace {

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/app_data_places.h"
-#include "platform/program_launch.h"
+#include "platform/places/app_data_places.h"
+#include "platform/launch/program_launch.h"
 
 namespace kestrova {
 

@@ -2,8 +2,8 @@
 // and how xdg-open ended.
 #include "window/platform_words.h"
 
-#include "platform/app_data_places.h"
-#include "platform/translation.h"
+#include "platform/places/app_data_places.h"
+#include "platform/text/translation.h"
 #include "window/messages.h"
 
 namespace kestrova {
@@ -54,7 +54,7 @@ std::string PlaceRefusalText(const std::error_code& refusal) {
   if (refusal == PlaceRefusal::kNotAFolder) {
     return Translate("The path given with --prefix is not a folder:");
   }
-  if (refusal.category() != PlaceRefusalCategory()) {
+  if (refusal.category() != ReasonCategory<PlaceRefusal>()) {
     return Translate("The folder given with --prefix could not be read:");
   }
   if (refusal == PlaceRefusal::kNotAPrefix) {

@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/app_data_places.h"
-#include "platform/program_launch.h"
+#include "platform/places/app_data_places.h"
+#include "platform/launch/program_launch.h"
 #include "window/platform_words.h"
 
 namespace kestrova {

@@ -2,15 +2,14 @@
 #include "platform/wine/drives.h"
 
 #include <dirent.h>
-#include <glib.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
 #include <vector>
 
-#include "platform/ascii.h"
-#include "platform/wildcard.h"
+#include "platform/text/ascii.h"
+#include "platform/files/names.h"
 
 namespace kestrova {
 namespace {
@@ -53,11 +52,7 @@ std::string EntryPath(const std::string& folder, std::string_view name) {
 
 std::optional<std::string> HostPath(std::string_view prefix, std::string_view windows_path) {
   const auto is_separator = [](char c) { return c == '\\' || c == '/'; };
-  if (prefix.empty() || windows_path.size() < 3 || !g_ascii_isalpha(windows_path[0]) ||
-      windows_path[1] != ':' || !is_separator(windows_path[2]) ||
-      windows_path.find('\0') != std::string_view::npos) {
-    return std::nullopt;
-  }
+  if (prefix.empty() || !IsDrivePath(windows_path)) return std::nullopt;
 
   std::vector<std::string_view> components;
   for (std::string_view rest = windows_path.substr(3); !rest.empty();) {

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/folder_path.h"
+#include "platform/files/folder.h"
 #include "testing/test_folders.h"
 
 namespace kestrova {
@@ -89,7 +89,6 @@ TEST_F(HostPathTest, RefusesWhatIsNoDrivePath) {
 TEST_F(HostPathTest, SubFoldersIgnoreLetterCase) {
   const FolderPath users = FolderIn(prefix_, "C:\\users\\");
   const FolderPath alice = SubFolder(users, "ALICE");
-  EXPECT_EQ(alice.text, "C:\\users\\ALICE\\");
   EXPECT_EQ(alice.host, drive_c_ + "/users/Alice/");
   EXPECT_EQ(SubFolder(alice, "Winks3").host, drive_c_ + "/users/Alice/Winks3/");
   EXPECT_EQ(SubFolder(FolderIn(prefix_, "   \\"), "Winks3").host, "") << "no folder, no host";

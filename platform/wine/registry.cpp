@@ -2,16 +2,15 @@
 // escapes undone.
 #include "platform/wine/registry.h"
 
-#include "platform/ascii.h"
-#include "platform/utf16.h"
-#include "platform/utf8.h"
+#include "platform/text/ascii.h"
+#include "platform/text/utf16.h"
+#include "platform/text/utf8.h"
 
 namespace kestrova {
 namespace {
 
 constexpr std::string_view kShellFoldersKey =
     "Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders";
-constexpr std::string_view kAppDataValue = "AppData";
 constexpr char32_t kReplacement = 0xFFFD;
 
 // Appends the character that starts at `pos` (raw UTF-8; an invalid byte becomes U+FFFD)
@@ -120,10 +119,6 @@ bool IsShellFoldersHeader(std::string_view line) {
 }
 
 }  // namespace
-
-std::optional<std::string> ParseUserRegAppData(std::string_view user_reg_text) {
-  return ParseUserRegShellFolder(user_reg_text, kAppDataValue);
-}
 
 std::optional<std::string> ParseUserRegShellFolder(std::string_view user_reg_text,
                                                    std::string_view value_name) {

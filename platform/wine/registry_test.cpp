@@ -1,4 +1,4 @@
-// ParseUserRegAppData on user.reg texts as Wine writes them, and on broken ones.
+// ParseUserRegShellFolder on user.reg texts as Wine writes them, and on broken ones.
 #include "platform/wine/registry.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ const std::string kUserShellFolders =
     "#time=1dd8a8d72cd0e74\n"
     "\"AppData\"=str(2):\"%USERPROFILE%\\\\AppData\\\\Roaming\"\n";
 
-TEST(ParseUserRegAppData, ReadsWhatWineWrites) {
+TEST(ParseUserRegShellFolder, ReadsWhatWineWrites) {
   struct Case {
     const char* what;
     std::string text;
@@ -80,7 +80,7 @@ TEST(ParseUserRegAppData, ReadsWhatWineWrites) {
       {"not a registry file", "\x7F" "ELF\x02\x01\x01\0\0\0["s, std::nullopt},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ParseUserRegAppData(c.text), c.app_data) << c.what;
+    EXPECT_EQ(ParseUserRegShellFolder(c.text, "AppData"), c.app_data) << c.what;
   }
 }
 

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account/account_folders.h"
+#include "winks/account_winks.h"
 #include "account/account_number.h"
 #include "testing/scoped_environment_posix.h"
 #include "tests/faults/account_snapshot.h"
@@ -94,14 +94,21 @@ TEST_P(AppDataLookupTest, FallsBackOrSaysNotFound) {
   ScopedEnvironment user("USER", kUser);
   ScriptedBoxes boxes;
   Form1 form(boxes);
-  form.Form_Load(nullptr);
+  form.Form_Load();
   form.Command1_Click(kSignInName);
 
-  const std::string messenger = MessengerFolder(nullptr, prefix.string()).text;
-  const std::string tail(kMessengerFolder);
-  ASSERT_GE(messenger.size(), tail.size());
-  EXPECT_EQ(messenger.substr(messenger.size() - tail.size()), tail);
-  EXPECT_EQ(messenger.find('\0'), std::string::npos);
+  // A data folder, when the prefix gives one, ends in Messenger's folder with nothing left
+  // of the shell's buffer.
+  const std::string messenger =
+      MessengerDataFolder(kMsn7Store, prefix.string()).value_or(std::string());
+  const std::string tail(kMsn7Store.messenger_folder);
+  if (!messenger.empty()) {
+    ASSERT_GE(messenger.size(), tail.size());
+    EXPECT_EQ(messenger.substr(messenger.size() - tail.size()), tail);
+    EXPECT_EQ(messenger.find('\0'), std::string::npos);
+  } else {
+    EXPECT_FALSE(c.found) << "no data folder, yet the account was to be reached";
+  }
   if (c.found) {
     ASSERT_EQ(boxes.shown.size(), 2u) << messenger;
     EXPECT_EQ(boxes.shown[0].text, ConfirmationText(2) + "\r\n\r\n" +
@@ -157,17 +164,16 @@ INSTANTIATE_TEST_SUITE_P(
                    LongAppDataFolder(), true}),
     [](const ::testing::TestParamInfo<PrefixCase>& info) { return info.param.label; });
 
-// With no prefix at all the Messenger folder is the shell's untouched buffer: spaces, which
-// name no folder, so any name is simply not found.
-TEST(AppDataLookup, NoPrefixLeavesSpacesThatNameNoFolder) {
+// With no prefix at all the shell leaves its buffer untouched: there is no Messenger folder,
+// so any name is simply not found.
+TEST(AppDataLookup, NoPrefixGivesNoMessengerFolder) {
   testing::TestFolder folder;
   const std::string missing = (folder.path() / "missing").string();
   ScopedEnvironment wine_prefix("WINEPREFIX", missing.c_str());
-  EXPECT_EQ(MessengerFolder(nullptr, missing).text,
-            std::string(255, ' ') + std::string(kMessengerFolder));
+  EXPECT_EQ(MessengerDataFolder(kMsn7Store, missing), std::nullopt);
   ScriptedBoxes boxes;
   Form1 form(boxes);
-  form.Form_Load(nullptr);
+  form.Form_Load();
   form.Command1_Click(kSignInName);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, std::string(kAccountNotFound) +

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "account/account_folders.h"
+#include "winks/account_winks.h"
 #include "account/account_number.h"
 #include "tests/faults/account_snapshot.h"
 
@@ -51,10 +51,12 @@ TEST_P(SignInNameTest, GivesAFolderNumberAndALookup) {
   ASSERT_EQ(account.boxes.shown.size(), 1u);
   EXPECT_EQ(account.boxes.shown[0].text, account.Confirmation(2));
   EXPECT_EQ(DiffExceptRemoved(before, Snapshot(account), {}), "");
-  const AccountSearch search = FindAccountFolders(name, {account.place()}, nullptr);
+  const AccountSearch search = FindAccountFolders(name, {account.place()});
   ASSERT_EQ(search.found.size(), 1u);
-  EXPECT_EQ(search.found[0].account.text,
-            MessengerFolder(nullptr, account.place()).text + folder_name + "\\");
+  EXPECT_EQ(search.found[0].account.host, account.folder.Text(account.account()));
+  const std::string tail = "/" + folder_name + "/";
+  EXPECT_EQ(search.found[0].account.host.substr(search.found[0].account.host.size() - tail.size()),
+            tail);
 
   // The account is gone: the same name is not found.
   fs::remove_all(account.folder.path() / account.account());

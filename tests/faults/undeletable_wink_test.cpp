@@ -13,7 +13,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/file_attributes.h"
+#include "platform/files/folder.h"
 #include "testing/immutable_file_posix.h"
 #include "tests/faults/account_snapshot.h"
 #include "tests/faults/press_as_nobody.h"

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/file_deletion.h"
-#include "winks/winks_files.h"
+#include "platform/files/folder.h"
+#include "winks/account_winks.h"
 
 namespace {
 

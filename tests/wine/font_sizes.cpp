@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/mo_catalogue.h"
-#include "platform/translation.h"
+#include "platform/text/mo_catalogue.h"
+#include "platform/text/translation.h"
 #include "window/win/dialog_fonts.h"
 #include "window/win/font_measure.h"
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/mo_catalogue.h"
+#include "platform/text/mo_catalogue.h"
 #include "tests/wine/e2e_fixture.h"
 
 namespace kestrova::e2e {

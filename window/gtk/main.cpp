@@ -10,7 +10,7 @@
 
 #include "kestrova_version.h"
 
-#include "platform/translation.h"
+#include "platform/text/translation.h"
 #include "window/dialog_layout.h"
 #include "window/form1.h"
 #include "window/gtk/app_icon.h"

@@ -15,7 +15,7 @@ MainWindow::MainWindow(Form1& form, MessageBoxesGtk& boxes, int dpi, double poin
 }
 
 void MainWindow::Show() {
-  form_.Form_Load(dialog_.window);
+  form_.Form_Load();
   gtk_widget_grab_focus(dialog_.Control(kTextBox));
   gtk_widget_show(dialog_.window);
 }

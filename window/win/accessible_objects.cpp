@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/wide_text_win.h"
+#include "platform/text/wide_text_win.h"
 
 namespace kestrova::win {
 namespace {

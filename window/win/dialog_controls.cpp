@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/wide_text_win.h"
+#include "platform/text/wide_text_win.h"
 #include "window/win/font_measure.h"
 
 namespace kestrova::win {

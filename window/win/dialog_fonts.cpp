@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/wide_text_win.h"
+#include "platform/text/wide_text_win.h"
 #include "window/dialog_layout.h"
 
 namespace kestrova::win {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/wide_text_win.h"
+#include "platform/text/wide_text_win.h"
 #include "window/dialog_layout.h"
 #include "window/font_fit.h"
 

@@ -2,8 +2,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "platform/translation.h"
-#include "platform/wide_text_win.h"
+#include "platform/text/translation.h"
+#include "platform/text/wide_text_win.h"
 #include "window/dialog_layout.h"
 #include "window/form1.h"
 #include "window/win/dialog_controls.h"

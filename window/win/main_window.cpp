@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/wide_text_win.h"
+#include "platform/text/wide_text_win.h"
 #include "window/win/accessible_objects.h"
 #include "window/win/resource_ids.h"
 
@@ -55,7 +55,7 @@ bool MainWindow::Show(HINSTANCE instance, int show) {
   ServeAccessibleObjects(dialog_);
   last_focus_ = dialog_.Control(kTextBox);
 
-  form_.Form_Load(window_);
+  form_.Form_Load();
   ShowWindow(window_, show);
   SetFocus(last_focus_);
   return true;

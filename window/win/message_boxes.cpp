@@ -1,7 +1,7 @@
 // Modal message boxes titled with the window's caption.
 #include "window/win/message_boxes.h"
 
-#include "platform/wide_text_win.h"
+#include "platform/text/wide_text_win.h"
 #include "window/dialog_layout.h"
 
 namespace kestrova::win {

@@ -1,0 +1,115 @@
+// DeleteWinks on Linux when the folder changes between the delete and the listing after it,
+// and the choice among an account's places, on real folders.
+#include "winks/account_winks.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "testing/folder_open_gate_posix.h"
+#include "testing/immutable_file_posix.h"
+#include "testing/test_folders.h"
+
+namespace kestrova {
+namespace {
+
+using testing::FolderOpenGate;
+using testing::TestFolder;
+
+// The delete cannot read the folder, and the listing after it can: the delete's failure is
+// the answer, not the Winks that the listing still finds.
+TEST(DeleteWinksPosix, TheDeletesOwnFailureToReadTheFolderIsTheAnswer) {
+  TestFolder account;
+  account.WriteFile("Winks3/a.dat");
+  account.WriteFile("Winks3/b.dat");
+  const FolderOpenGate gate(account.path() / "Winks3", [](int open) { return open != 0; });
+  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+
+  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+  EXPECT_EQ(left.count, 0);
+  EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
+  EXPECT_TRUE(account.Exists("Winks3/a.dat") && account.Exists("Winks3/b.dat"));
+}
+
+// A Wink that the delete never refused but the listing after it finds (here one written in
+// between) is still there, and named.
+TEST(DeleteWinksPosix, AWinkFoundAfterTheDeleteIsStillThere) {
+  TestFolder account;
+  account.WriteFile("Winks3/a.dat");
+  account.WriteFile("Winks3/b.dat");
+  const FolderOpenGate gate(account.path() / "Winks3", [&](int open) {
+    if (open == 1) account.WriteFile("Winks3/late.dat");
+    return true;
+  });
+  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+
+  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+  EXPECT_EQ(left.count, 1);
+  EXPECT_EQ(left.first_path, account.Text("Winks3/late.dat"));
+  EXPECT_EQ(left.error, WinksError::kStillThere) << left.error.message();
+  EXPECT_FALSE(account.Exists("Winks3/a.dat") || account.Exists("Winks3/b.dat"));
+}
+
+// The listing after the delete cannot read the folder that the delete read: no Wink may be
+// taken as gone, so the listing's failure is the answer.
+TEST(DeleteWinksPosix, AListingAfterTheDeleteThatCannotReadIsAFailure) {
+  TestFolder account;
+  account.WriteFile("Winks3/a.dat");
+  account.WriteFile("Winks3/b.dat");
+  const FolderOpenGate gate(account.path() / "Winks3", [](int open) { return open != 1; });
+  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+
+  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+  EXPECT_EQ(left.count, 0);
+  EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
+}
+
+// Both fail to read the folder (the delete is refused its open, then the listing meets a loop
+// of links put in its place): the delete's own failure is said.
+TEST(DeleteWinksPosix, WhenBothCannotReadTheDeletesFailureIsSaid) {
+  TestFolder account;
+  account.WriteFile("Winks3/a.dat");
+  const std::filesystem::path winks = account.path() / "Winks3";
+  const FolderOpenGate gate(winks, [&](int open) {
+    if (open == 0) {
+      std::filesystem::rename(winks, account.path() / "moved");
+      std::filesystem::create_symlink("Winks3", winks);
+    }
+    return false;
+  });
+  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+
+  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+  EXPECT_EQ(left.count, 0);
+  EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
+}
+
+// The system refused a Wink that is gone by the listing after the delete, while another stayed:
+// the one that stayed is named, with the reason that holds for it.
+TEST(DeleteWinksPosix, AWinkRefusedAndGoneSinceIsNotTheOneNamed) {
+  TestFolder account;
+  account.WriteFile("Winks3/a.dat");
+  account.WriteFile("Winks3/b.dat");
+  std::optional<testing::ImmutableFile> locked(std::in_place, account.path() / "Winks3/a.dat");
+  if (!locked->set()) GTEST_SKIP() << "needs root and a file system that keeps chattr +i";
+  const FolderOpenGate gate(account.path() / "Winks3", [&](int open) {
+    if (open == 1) {
+      locked.reset();
+      std::filesystem::remove(account.path() / "Winks3/a.dat");
+      account.WriteFile("Winks3/late.dat");
+    }
+    return true;
+  });
+  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+
+  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+  EXPECT_EQ(left.count, 1);
+  EXPECT_EQ(left.first_path, account.Text("Winks3/late.dat"));
+  EXPECT_EQ(left.error, WinksError::kStillThere) << left.error.message();
+}
+
+}  // namespace
+}  // namespace kestrova

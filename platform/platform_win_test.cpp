@@ -94,13 +94,13 @@ TEST(Win32AppDataFolder, WritesThePathAndItsNulGrowingASmallBuffer) {
   const std::string path = Narrow(expected);
 
   std::string buffer(255, ' ');
-  WriteAppDataBuffer(AppDataFolder(nullptr, {}), buffer);
+  WriteAppDataBuffer(AppDataFolder({}), buffer);
   ASSERT_EQ(buffer.size(), 255u);
   EXPECT_EQ(buffer.substr(0, path.size() + 1), path + '\0');
   EXPECT_EQ(buffer.substr(path.size() + 1), std::string(255 - path.size() - 1, ' '));
 
   std::string small = "ab";
-  WriteAppDataBuffer(AppDataFolder(nullptr, {}), small);
+  WriteAppDataBuffer(AppDataFolder({}), small);
   EXPECT_EQ(small, path + '\0');
 }
 
@@ -108,8 +108,8 @@ TEST(Win32AppDataFolder, WritesThePathAndItsNulGrowingASmallBuffer) {
 TEST(Win32AppDataFolder, TheLocalFolderIsTheShellsLocalAppData) {
   wchar_t expected[MAX_PATH] = {};
   ASSERT_EQ(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, 0, expected), S_OK);
-  EXPECT_EQ(LocalAppDataFolder(nullptr, {}), Narrow(expected));
-  EXPECT_NE(LocalAppDataFolder(nullptr, {}), AppDataFolder(nullptr, {}));
+  EXPECT_EQ(LocalAppDataFolder({}), Narrow(expected));
+  EXPECT_NE(LocalAppDataFolder({}), AppDataFolder({}));
 }
 
 TEST(Win32Launch, StartsTheProgramWithItsArguments) {

@@ -9,7 +9,7 @@
 namespace kestrova::testing {
 
 AccountPlace PlaceOfAccount(std::string_view sign_in_name) {
-  const std::filesystem::path app_data(Widen(AppDataFolder(nullptr, {}).value_or(".")));
+  const std::filesystem::path app_data(Widen(AppDataFolder({}).value_or(".")));
   return {app_data / L"Microsoft" / L"MSN Messenger" /
               Widen(AccountFolderName(CalcMSNID(sign_in_name))),
           "", false};
@@ -17,7 +17,7 @@ AccountPlace PlaceOfAccount(std::string_view sign_in_name) {
 
 std::filesystem::path PlaceOfLiveAccount(const TestFolder& /*folder*/,
                                          std::string_view folder_name) {
-  const std::filesystem::path local(Widen(LocalAppDataFolder(nullptr, {}).value_or(".")));
+  const std::filesystem::path local(Widen(LocalAppDataFolder({}).value_or(".")));
   return local / L"Microsoft" / L"Messenger" / Widen(folder_name);
 }
 

@@ -4,8 +4,9 @@
 A road is a table whose header is `| step | file | function | called by | what it does |`. For
 each step the walk checks that the function is defined in the file named (a step whose file is
 `-` is the system's), and that the function it names under "called by" is on the road so far
-(the step before, or one that the road has come back to) and calls it by name, after the steps
-it called before it: a renamed step, a step in the wrong file, and two steps swapped all fail.
+(the step before, or one that the road has come back to) and calls it by name, first mentioning
+it after the steps it called before it: a renamed step, a step in the wrong file, and two steps
+swapped all fail.
 The first step's caller is the toolkit, and is not checked. It also holds each road to at most
 twelve production files.
 
@@ -121,13 +122,15 @@ def walk(root, heading, rows):
                 caller_body = bodies[caller_index]
                 callee = function.split("::")[-1]
                 if caller_body is not None:
-                    call = re.compile(r"\b" + re.escape(callee) + r"\b").search(caller_body, after)
+                    call = re.compile(r"\b" + re.escape(callee) + r"\b").search(caller_body)
                     if call is None:
-                        problems.append(f"{where}: `{caller}` does not call `{callee}` "
-                                        "(after the steps it called before)")
+                        problems.append(f"{where}: `{caller}` does not call `{callee}`")
+                    elif call.start() <= after:
+                        problems.append(f"{where}: `{caller}` calls `{callee}` first before "
+                                        "the step it called before it")
                     else:
-                        stack[-1] = (caller_index, call.end())
-        stack.append((index, 0))
+                        stack[-1] = (caller_index, call.start())
+        stack.append((index, -1))
     if len(files) > MOST_FILES:
         problems.append(f"{heading}: {len(files)} files, more than {MOST_FILES}")
     return problems, files

@@ -58,7 +58,8 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
     case Stop::kNone:
       break;
     case Stop::kNotFound:
-      boxes_.ShowMessage(NotFoundText(searched, bool(places_.Refused().error)), kErrorStyle);
+      boxes_.ShowMessage(NotFoundText(txtEmail, searched, bool(places_.Refused().error)),
+                         kErrorStyle);
       return;
     case Stop::kMessengerFolderUnreadable:
       boxes_.ShowMessage(MessengerUnreadableText(winks.folder.host, winks.error), kErrorStyle);

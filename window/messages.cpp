@@ -39,10 +39,16 @@ std::string WinksDeletedText() {
          Translate("You should now restart MSN Messenger.");
 }
 
-std::string NotFoundText(const std::vector<std::string>& searched, bool refused_at_start) {
+std::string NotFoundText(std::string_view typed_name, const std::vector<std::string>& searched,
+                         bool refused_at_start) {
   std::string text(Translate(kAccountNotFound));
   const bool unnamed = searched.size() == 1 && searched.front().empty();
   if (!refused_at_start && !unnamed) text += "\r\n\r\n" + SearchedPlacesNote(searched);
+  // A space copied along with the name is easy to miss, and is part of the name looked up.
+  if (!typed_name.empty() && (typed_name.front() == ' ' || typed_name.back() == ' ')) {
+    text += "\r\n\r\n";
+    text += Translate(kStraySpace);
+  }
   return text;
 }
 
@@ -54,6 +60,11 @@ std::string RefusedPlaceText(const RefusedPlace& refused) {
 
 std::string MessengerUnreadableText(std::string_view folder, const std::error_code& error) {
   return FailureText(Translate("The MSN Messenger folder could not be read."), folder, error);
+}
+
+std::string WindowsLiveUnreadableText(std::string_view folder, const std::error_code& error) {
+  return FailureText(Translate("The Windows Live Messenger folder could not be read."), folder,
+                     error);
 }
 
 std::string WinksUnreadableText(std::string_view folder, const std::error_code& error) {

@@ -29,7 +29,7 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
   const PlaceList searched = places_.List();
   const WinksFound winks = FindAccountFolder(txtEmail, searched.places);
   if (winks.error == WinksError::kAccountNotFound) {
-    boxes_.ShowMessage(NotFoundText(searched, bool(places_.Refused().error)), kErrorStyle);
+    boxes_.ShowMessage(NotFoundText(txtEmail, searched, bool(places_.Refused().error)), kErrorStyle);
     return;
   }
   if (winks.error) {

@@ -29,9 +29,9 @@ class Form1Test : public ::testing::Test {
 
 TEST_F(Form1Test, AnUnknownAccountIsReported) {
   account_.AddWinks({"a.dat", "b.dat"});
-  Press("abc ");  // a trailing space gives another number
+  Press("abc ");  // a trailing space gives another number, and the box points it out
   ASSERT_EQ(shown().size(), 1u);
-  EXPECT_EQ(shown()[0].text.substr(0, kAccountNotFound.size()), kAccountNotFound);
+  EXPECT_EQ(shown()[0].text, account_.NotFound() + "\r\n\r\n" + std::string(kStraySpace));
   EXPECT_EQ(shown()[0].style, kErrorStyle);
   EXPECT_TRUE(account_.HasWink("a.dat") && account_.HasWink("b.dat"));
 }

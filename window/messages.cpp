@@ -39,10 +39,16 @@ std::string WinksDeletedText() {
          Translate("You should now restart MSN Messenger.");
 }
 
-std::string NotFoundText(const PlaceList& searched, bool refused_at_start) {
+std::string NotFoundText(std::string_view typed_name, const PlaceList& searched,
+                         bool refused_at_start) {
   std::string text(Translate(kAccountNotFound));
   const bool unnamed = searched.places.size() == 1 && searched.places.front().empty();
   if (!refused_at_start && !unnamed) text += "\r\n\r\n" + SearchedPlacesNote(searched);
+  // A space copied along with the name is easy to miss, and is part of the name looked up.
+  if (!typed_name.empty() && (typed_name.front() == ' ' || typed_name.back() == ' ')) {
+    text += "\r\n\r\n";
+    text += Translate(kStraySpace);
+  }
   return text;
 }
 

@@ -16,17 +16,22 @@ namespace kestrova {
 inline constexpr std::string_view kAccountNotFound =
     N_("That account could not be found on this computer!");
 inline constexpr std::string_view kNoWinks = N_("No Winks exist for this user!");
+inline constexpr std::string_view kStraySpace =
+    N_("The sign-in name begins or ends with a space.");
 
 // The no-Winks text, the confirmation text for `shown` Winks, and the success text.
 std::string NoWinksText();
 std::string ConfirmationText(int shown);
 std::string WinksDeletedText();
 
-// The not-found text, and after an empty line what there is to say of the places searched: the
-// Wine prefixes (at most ten, then how many more) or that there were none, and those that
-// could not be read. Nothing is added when a place named at start was refused (the user was
-// told then), nor for a search of places without names (Windows' one profile).
-std::string NotFoundText(const PlaceList& searched, bool refused_at_start);
+// The not-found text for the name the user typed, and after an empty line what there is to say
+// of the places searched: the Wine prefixes (at most ten, then how many more) or that there
+// were none, and those that could not be read. Nothing is said of them when a place named at
+// start was refused (the user was told then), nor for a search of places without names
+// (Windows' one profile). When the name begins or ends with a space, an empty line and a
+// sentence saying so close the text.
+std::string NotFoundText(std::string_view typed_name, const PlaceList& searched,
+                         bool refused_at_start);
 
 // Why a place named at start was refused, and on the next line the folder when there is one;
 // for a folder that could not be read, the system's reason on the line after.

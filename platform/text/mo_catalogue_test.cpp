@@ -184,28 +184,38 @@ std::size_t EntryOf(const Bytes& bytes, const char* english) {
 
 // msgfmt leaves out an untranslated text, but another tool may write it with an empty
 // translation, or leave one form of a text with plural forms empty; gettext shows the English.
+// The emptied last form either keeps the old length, NULs to its end, or its length ends at
+// the empty form, as a writer of that entry from scratch gives it ("%d Wink só", NUL, "").
 TEST(MoCatalogue, TakesAnEmptyTranslationOrFormForNone) {
-  Bytes bytes = Fixture();
-  ASSERT_FALSE(bytes.empty());
-  // "Winks deleted!" translated as the empty text: length 0, at the NUL that ends its text.
-  const std::size_t deleted = Translation(bytes, EntryOf(bytes, "Winks deleted!"));
-  SetWord(bytes, deleted + 4, WordAt(bytes, deleted + 4) + WordAt(bytes, deleted));
-  SetWord(bytes, deleted, 0);
-  // The second form of "%d Wink" emptied: NULs from the end of the first form on.
-  const std::size_t wink = Translation(bytes, EntryOf(bytes, "%d Wink"));
-  const std::size_t start = WordAt(bytes, wink + 4);
-  const std::size_t end = start + WordAt(bytes, wink);
-  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(start + std::strlen("%d Wink só")),
-            bytes.begin() + static_cast<std::ptrdiff_t>(end), '\0');
+  for (const bool length_ends_at_empty_form : {false, true}) {
+    SCOPED_TRACE(length_ends_at_empty_form ? "length ends at the empty form"
+                                           : "length kept, NULs to its end");
+    Bytes bytes = Fixture();
+    ASSERT_FALSE(bytes.empty());
+    // "Winks deleted!" translated as the empty text: length 0, at the NUL that ends its text.
+    const std::size_t deleted = Translation(bytes, EntryOf(bytes, "Winks deleted!"));
+    SetWord(bytes, deleted + 4, WordAt(bytes, deleted + 4) + WordAt(bytes, deleted));
+    SetWord(bytes, deleted, 0);
+    // The second form of "%d Wink" emptied: NULs from the end of the first form on.
+    const std::size_t wink = Translation(bytes, EntryOf(bytes, "%d Wink"));
+    const std::size_t first_form = std::strlen("%d Wink só");
+    const std::size_t start = WordAt(bytes, wink + 4);
+    const std::size_t end = start + WordAt(bytes, wink);
+    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(start + first_form),
+              bytes.begin() + static_cast<std::ptrdiff_t>(end), '\0');
+    if (length_ends_at_empty_form) {
+      SetWord(bytes, wink, static_cast<std::uint32_t>(first_form + 1));
+    }
 
-  const MoCatalogue catalogue(bytes);
-  ASSERT_EQ(catalogue.entries(), 7u) << "the changed fixture is still a sound catalogue";
-  EXPECT_EQ(catalogue.Find("Winks deleted!"), nullptr);
-  EXPECT_EQ(catalogue.FindPlural("Winks deleted!", 1), nullptr);
-  EXPECT_EQ(catalogue.FindPlural("%d Wink", 2), nullptr);
-  ASSERT_NE(catalogue.FindPlural("%d Wink", 1), nullptr);
-  EXPECT_STREQ(catalogue.FindPlural("%d Wink", 1), "%d Wink só");
-  EXPECT_STREQ(catalogue.Find("&Delete Winks"), "&Excluir Winks");
+    const MoCatalogue catalogue(bytes);
+    ASSERT_EQ(catalogue.entries(), 7u) << "the changed fixture is still a sound catalogue";
+    EXPECT_EQ(catalogue.Find("Winks deleted!"), nullptr);
+    EXPECT_EQ(catalogue.FindPlural("Winks deleted!", 1), nullptr);
+    EXPECT_EQ(catalogue.FindPlural("%d Wink", 2), nullptr);
+    ASSERT_NE(catalogue.FindPlural("%d Wink", 1), nullptr);
+    EXPECT_STREQ(catalogue.FindPlural("%d Wink", 1), "%d Wink só");
+    EXPECT_STREQ(catalogue.Find("&Delete Winks"), "&Excluir Winks");
+  }
 }
 
 struct Damage {

@@ -2,6 +2,7 @@
 where the program ends a line."""
 
 NOT_FOUND = "That account could not be found on this computer!"
+STRAY_SPACE = "The sign-in name begins or ends with a space."
 NO_WINKS = "No Winks exist for this user!"
 DELETED = "Winks deleted!\nYou should now restart MSN Messenger."
 

@@ -63,7 +63,7 @@ class CommandLineTest(KestrovaTestCase):
                     self.assertEqual(option in names, lists_own, option)
                 for option in GTK_OPTIONS:
                     self.assertEqual(option in names, lists_gtk, option)
-        self.assertIn("  --prefix=DIR             Search only the Wine prefix DIR for MSN "
+        self.assertIn("  --prefix=DIR             Search only the Wine prefix DIR for "
                       "Messenger's data\n", self.run_program(["--help"]).stdout)
 
     def test_the_readme_and_the_man_page_list_the_options_as_the_help_prints_them(self):

@@ -2,7 +2,7 @@
 
 import unittest
 
-from box_texts import DELETED, NO_WINKS
+from box_texts import DELETED, NO_WINKS, STRAY_SPACE
 from kestrova_e2e import KestrovaTestCase
 
 NAME = "someone@example.com"
@@ -14,13 +14,17 @@ class DeleteWinksTest(KestrovaTestCase):
         self.prefix.add_winks(NAME, ["a.dat", "b.dat", "c.dat"])
         before = self.prefix.listing()
         app = self.start()
-        # The name is used exactly as typed: a space makes it another account's.
-        for typed in ["nobody@example.com", NAME + " ", " " + NAME, ""]:
+        # The name is used exactly as typed: a space makes it another account's, and the box
+        # points out one at either end.
+        for typed, pointed_out in [("nobody@example.com", ""), (NAME + " ", STRAY_SPACE),
+                                   (" " + NAME, STRAY_SPACE), ("some one@example.com", ""),
+                                   ("", "")]:
             with self.subTest(typed=typed):
                 app.type_name(typed)
                 box = self.press_and_read(app)
+                text = self.not_found() + (f"\n\n{pointed_out}" if pointed_out else "")
                 self.assertEqual((box.title, box.text, box.icon, box.buttons),
-                                 ("Kestrova", self.not_found(), "Error", ["OK"]))
+                                 ("Kestrova", text, "Error", ["OK"]))
                 app.answer("OK")
         self.assertEqual(self.prefix.listing(), before)
 

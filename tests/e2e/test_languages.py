@@ -25,9 +25,9 @@ from window_texts import BUTTON, LABELS, NOTICE, TOOLTIP, button_name
 LOCALES = {"pt_BR": "pt_BR.UTF-8", "de": "de_DE.UTF-8"}
 RESOLUTIONS = [96, 120, 144]
 SIGN_IN_NAME = "someone@example.com"
-DESKTOP_COMMENT = "Delete all the Winks installed to an MSN Messenger 7 account"
-HELP_TEXTS = ["Delete all the Winks of an MSN Messenger 7 account.",
-              "Search only the Wine prefix DIR for MSN Messenger's data",
+DESKTOP_COMMENT = "Delete all the Winks of an MSN Messenger 7 or Windows Live Messenger account"
+HELP_TEXTS = ["Delete all the Winks of an MSN Messenger 7 or Windows Live Messenger account.",
+              "Search only the Wine prefix DIR for Messenger's data",
               "Print the version and exit"]
 
 

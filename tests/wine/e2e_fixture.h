@@ -15,6 +15,7 @@ inline constexpr wchar_t kAbcNumber[] = L"999494";
 
 // The program's boxes, in English.
 inline constexpr wchar_t kNotFound[] = L"That account could not be found on this computer!";
+inline constexpr wchar_t kStraySpace[] = L"The sign-in name begins or ends with a space.";
 inline constexpr wchar_t kNoWinks[] = L"No Winks exist for this user!";
 inline constexpr wchar_t kDeleted[] = L"Winks deleted!\r\nYou should now restart MSN Messenger.";
 

@@ -188,11 +188,11 @@ TEST(DeleteWinks, AnUnknownAccountIsReported) {
   AddTwoWinks(data);
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
-  // A trailing space is part of the name, and gives another account number.
+  // A trailing space is part of the name, and gives another account number; the box says so.
   const HWND box = Press(program, L"abc ");
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(TextOf(box), Wide(kCaption));
-  EXPECT_EQ(MessageText(box), kNotFound);
+  EXPECT_EQ(MessageText(box), std::wstring(kNotFound) + L"\r\n\r\n" + kStraySpace);
   EXPECT_EQ(GetDlgItem(box, IDYES), nullptr);
   EXPECT_TRUE(Answer(box, IDOK));
   EXPECT_TRUE(NoBoxComes(program.window()));

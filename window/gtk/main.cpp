@@ -44,13 +44,14 @@ std::optional<Options> ReadOptions(int& argc, char**& argv) {
   gboolean version = FALSE;
   const GOptionEntry entries[] = {
       {"prefix", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_FILENAME, &prefix,
-       N_("Search only the Wine prefix DIR for MSN Messenger's data"), N_("DIR")},
+       N_("Search only the Wine prefix DIR for Messenger's data"), N_("DIR")},
       {"version", 0, G_OPTION_FLAG_NONE, G_OPTION_ARG_NONE, &version,
        N_("Print the version and exit"), nullptr},
       {}};
   GOptionContext* context = g_option_context_new(nullptr);
   g_option_context_set_translation_domain(context, "kestrova");
-  g_option_context_set_summary(context, N_("Delete all the Winks of an MSN Messenger 7 account."));
+  g_option_context_set_summary(
+      context, N_("Delete all the Winks of an MSN Messenger 7 or Windows Live Messenger account."));
   g_option_context_add_main_entries(context, entries, nullptr);
   // GTK's group lists its options under --help-all and --help-gtk; GDK has its --display
   // shown beside the program's own.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/display_path.h"
 #include "window/dialog_layout.h"
 #include "winks/winks_files.h"
 
@@ -75,7 +76,7 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
   // user sees which folder goes: on Linux the real folder, on Windows as Windows names it.
   std::string question = ConfirmationText(winks.shown);
   if (winks.place_named || winks.store == MessengerStore::kWindowsLive) {
-    question += "\r\n\r\n" + winks.folder.host;
+    question += "\r\n\r\n" + DisplayPath(winks.folder.host);
   }
   if (boxes_.ShowMessage(question, kConfirmStyle) != kIdYes) return;
 

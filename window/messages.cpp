@@ -1,6 +1,7 @@
 // The user's words for every box, and for every reason that the layers below return.
 #include "window/messages.h"
 
+#include "platform/display_path.h"
 #include "platform/file_deletion.h"
 #include "platform/program_launch.h"
 #include "window/platform_words.h"
@@ -14,7 +15,7 @@ std::string FailureText(std::string_view what, std::string_view path,
                         const std::error_code& error) {
   std::string text(what);
   text += "\r\n";
-  text += path;
+  text += DisplayPath(path);
   text += "\r\n";
   text += ReasonText(error);
   return text;
@@ -48,7 +49,7 @@ std::string NotFoundText(const std::vector<std::string>& searched, bool refused_
 
 std::string RefusedPlaceText(const RefusedPlace& refused) {
   std::string text = PlaceRefusalText(refused.error);
-  if (!refused.folder.empty()) text += "\r\n" + refused.folder;
+  if (!refused.folder.empty()) text += "\r\n" + DisplayPath(refused.folder);
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include "window/platform_words.h"
 
 #include "platform/app_data_places.h"
+#include "platform/display_path.h"
 #include "platform/translation.h"
 
 namespace kestrova {
@@ -17,7 +18,7 @@ std::string SearchedPlacesNote(const std::vector<std::string>& searched) {
   if (searched.empty()) return Translate("No Wine prefix was found.");
   std::string note = Translate("Wine prefixes searched:");
   for (std::size_t i = 0; i < searched.size() && i < kPlacesNamed; ++i) {
-    note += "\r\n" + searched[i];
+    note += "\r\n" + DisplayPath(searched[i]);
   }
   if (searched.size() > kPlacesNamed) {
     note += "\r\n" + TranslatePlural("and %d more", "and %d more",

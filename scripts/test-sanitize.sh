@@ -25,7 +25,9 @@ else
 fi
 
 # A window or box destroyed from outside while the program holds it: a read of it after it
-# was freed ends the program with a failure status, which the tests check. What GTK and its
-# libraries still hold at exit is theirs, so leaks are not looked for here.
-KESTROVA_BUILD_DIR="$PWD/$build" ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1 \
+# was freed ends the program with a failure status, which the tests check. GLib's objects come
+# from malloc, where the sanitizer sees them. What GTK and its libraries still hold at exit is
+# theirs, so leaks are not looked for here.
+KESTROVA_BUILD_DIR="$PWD/$build" G_SLICE=always-malloc \
+  ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1 \
   dbus-run-session -- /usr/bin/python3 tests/e2e/run_e2e.py -k DestroyedFromOutside

@@ -1,7 +1,6 @@
 #!/bin/bash
 # The Linux program and every unit, platform and fault test built with AddressSanitizer and
-# UndefinedBehaviorSanitizer (any report fails the test that made it), then run by ctest; then
-# the end-to-end tests of windows destroyed from outside, on this build of the program.
+# UndefinedBehaviorSanitizer (any report fails the test that made it), then run by ctest.
 # KESTROVA_ASAN_BUILD_DIR sets the build folder (build/asan, the asan preset's own).
 set -eu
 cd "$(dirname "$0")/.."
@@ -11,7 +10,7 @@ export LC_ALL=C.UTF-8
 unset LANGUAGE
 build=${KESTROVA_ASAN_BUILD_DIR:-build/asan}
 
-scripts/install-deps.sh build test e2e
+scripts/install-deps.sh build test
 cmake --preset asan -B "$build" >/dev/null
 cmake --build "$build" -j 2
 
@@ -23,11 +22,3 @@ if [ "$build" = build/asan ]; then
 else
   ctest --test-dir "$build" --output-on-failure --no-tests=error -j 2
 fi
-
-# A window or box destroyed from outside while the program holds it: a read of it after it
-# was freed ends the program with a failure status, which the tests check. GLib's objects come
-# from malloc, where the sanitizer sees them. What GTK and its libraries still hold at exit is
-# theirs, so leaks are not looked for here.
-KESTROVA_BUILD_DIR="$PWD/$build" G_SLICE=always-malloc \
-  ASAN_OPTIONS=detect_leaks=0:detect_stack_use_after_return=1 \
-  dbus-run-session -- /usr/bin/python3 tests/e2e/run_e2e.py -k DestroyedFromOutside

@@ -3,17 +3,28 @@
 is closed: the boxes it owns go as a No, nothing is deleted, Unload runs once (the site opens
 once) and the program ends with status 0 and no GTK critical. A box destroyed so is a No.
 
-Nothing here may be read after it was freed: scripts/test-sanitize.sh runs these tests on the
-asan build too, where any such read ends the program with a failure status."""
+Nothing here may be read after it was freed, inside GTK too: with KESTROVA_E2E_MEMCHECK=valgrind
+(scripts/test-e2e.sh runs them so, once more) the program runs under valgrind's memcheck, and
+an invalid read or write gives it a failure status."""
 
+import os
 import unittest
 
-from kestrova_e2e import KestrovaTestCase, wait_for
+from kestrova_e2e import REPO, KestrovaTestCase, wait_for
 
 NAME = "someone@example.com"
 
 
 class DestroyedFromOutsideTest(KestrovaTestCase):
+
+    def start(self, **options):
+        if os.environ.get("KESTROVA_E2E_MEMCHECK") == "valgrind":
+            self.memcheck_log = self.folder / "memcheck.log"
+            options["wrapper"] = [
+                "valgrind", "--undef-value-errors=no", "--leak-check=no", "--error-exitcode=97",
+                f"--suppressions={REPO / 'scripts' / 'valgrind-suppressions.txt'}",
+                f"--log-file={self.memcheck_log}"]
+        return super().start(**options)
 
     def destroy(self, window):
         """XDestroyWindow from another client, as `xdotool windowclose` sends it."""
@@ -23,6 +34,8 @@ class DestroyedFromOutsideTest(KestrovaTestCase):
     def assert_ended_cleanly(self, app):
         status = app.wait_exit()
         output = app.output.read_text(errors="replace")
+        if getattr(self, "memcheck_log", None):
+            output += self.memcheck_log.read_text(errors="replace")
         self.assertEqual(status, 0, output)
         for fault in ("CRITICAL", "AddressSanitizer", "runtime error:"):
             self.assertNotIn(fault, output)

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/text/display_path.h"
 #include "window/dialog_layout.h"
 #include "winks/account_winks.h"
 
@@ -49,7 +50,7 @@ void Form1::DeleteWinksOf(std::string_view txtEmail) {
   // names it.
   std::string question = ConfirmationText(winks.shown);
   if (winks.place_named || winks.store->confirmation_names_folder) {
-    question += "\r\n\r\n" + winks.folder.host;
+    question += "\r\n\r\n" + DisplayPath(winks.folder.host);
   }
   if (boxes_.ShowMessage(question, kConfirmStyle) != kIdYes) return;
 

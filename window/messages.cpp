@@ -3,6 +3,7 @@
 
 #include "platform/files/folder.h"
 #include "platform/launch/program_launch.h"
+#include "platform/text/display_path.h"
 #include "window/platform_words.h"
 #include "winks/account_winks.h"
 
@@ -14,7 +15,7 @@ std::string FailureText(std::string_view what, std::string_view path,
                         const std::error_code& error) {
   std::string text(what);
   text += "\r\n";
-  text += path;
+  text += DisplayPath(path);
   text += "\r\n";
   text += ReasonText(error);
   return text;
@@ -54,7 +55,7 @@ std::string NotFoundText(std::string_view typed_name, const PlaceList& searched,
 
 std::string RefusedPlaceText(const RefusedPlace& refused) {
   std::string text = PlaceRefusalText(refused.error);
-  if (!refused.folder.empty()) text += "\r\n" + refused.folder;
+  if (!refused.folder.empty()) text += "\r\n" + DisplayPath(refused.folder);
   if (refused.error.category() != ReasonCategory<PlaceRefusal>()) text += "\r\n" + ReasonText(refused.error);
   return text;
 }

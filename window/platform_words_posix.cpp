@@ -5,6 +5,7 @@
 #include "platform/places/app_data_places.h"
 #include "platform/text/translation.h"
 #include "window/messages.h"
+#include "platform/text/display_path.h"
 
 namespace kestrova {
 namespace {
@@ -30,7 +31,7 @@ std::string SearchedPlacesNote(const PlaceList& searched) {
   std::string note;
   if (!searched.places.empty()) {
     note = Translate("Wine prefixes searched:") +
-           ListedLines(searched.places, [](const std::string& place) { return place; });
+           ListedLines(searched.places, [](const std::string& place) { return DisplayPath(place); });
   } else if (searched.unreadable.empty()) {
     note = Translate("No Wine prefix was found.");
   }

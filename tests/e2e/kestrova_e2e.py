@@ -48,7 +48,8 @@ from Xlib.ext import xtest
 from box_texts import NOT_FOUND, SEARCHED, confirmation
 
 REPO = Path(__file__).resolve().parents[2]
-DEFAULT_TIMEOUT = 10.0
+# KESTROVA_E2E_SLOWDOWN stretches every wait, for a program run under a memory checker.
+DEFAULT_TIMEOUT = 10.0 * float(os.environ.get("KESTROVA_E2E_SLOWDOWN", "1"))
 POLL = 0.02
 
 

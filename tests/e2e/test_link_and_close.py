@@ -6,6 +6,7 @@ import unittest
 from kestrova_e2e import KestrovaTestCase
 
 TOOLTIP = "Visit Dallimore to get lots of MSN Messenger downloads!"
+NAME = "someone@example.com"
 
 
 class LinkAndCloseTest(KestrovaTestCase):
@@ -22,6 +23,36 @@ class LinkAndCloseTest(KestrovaTestCase):
         self.assertTrue(app.no_box())
         self.assertEqual(len(app.launches()), 3)
         self.assertIsNone(app.process.poll())
+
+    def test_a_screen_readers_press_does_nothing_while_a_box_is_up(self):
+        # A box holds the window's input, so a click goes nowhere; a screen reader's press,
+        # which reaches a control regardless, does nothing either.
+        self.prefix.add_winks(NAME, ["a.dat", "b.dat"])
+        app = self.start()
+        address = app.link().name
+        app.type_name(NAME)
+        self.assertEqual(self.press_and_read(app).text, self.confirmation(1, NAME))
+        app.click_link()
+        app.settle()
+        self.assertEqual(app.launches(), [], "the link opened the site under the confirmation")
+        app.answer("No")
+        self.assertTrue(app.no_box())
+        self.assertEqual(app.launches(), [])
+        # Once the box is answered, the link works.
+        app.click_link()
+        self.assertEqual(app.wait_launches(1), [[address]])
+
+    def test_delete_winks_does_nothing_while_the_links_failure_box_is_up(self):
+        self.prefix.add_winks(NAME, ["a.dat", "b.dat"])
+        app = self.start(opener=False)
+        app.type_name(NAME)
+        app.click_link()
+        self.assertEqual(app.read_box().icon, "Error")
+        app.press_delete()
+        app.settle()
+        self.assertEqual(app.boxes_up(), 1, "Delete Winks asked over the link's failure box")
+        app.answer("OK")
+        self.assertTrue(app.no_box())
 
     def test_the_pointer_over_the_link_is_the_ordinary_arrow(self):
         app = self.start()

@@ -168,6 +168,21 @@ class LooksTest(KestrovaTestCase):
                 self.check_fonts(looks)
                 looks.app.stop()
 
+    def test_a_theme_whose_links_wear_its_text_colour_keeps_the_link_blue(self):
+        # A theme that gives links no rule of its own draws them in its text colour: that is
+        # not a link colour on offer. On its dark background the dialog's blue does not read,
+        # so the link is that blue lightened, still a blue, never the theme's grey text.
+        theme = self.folder / "themes" / "TextColouredLinks" / "gtk-3.0"
+        theme.mkdir(parents=True)
+        (theme / "gtk.css").write_text("* { color: #e0e0e0; background-color: #303030; }\n")
+        app = self.start(environment={"GTK_THEME": "TextColouredLinks",
+                                      "XDG_DATA_HOME": str(self.folder)})
+        looks = Looks(app, self.screen, 1)
+        self.assertEqual(looks.background("link"), (0x30, 0x30, 0x30), "not the theme asked for")
+        red, green, blue = link = looks.strongest("link")
+        self.assertGreaterEqual(contrast(link, (0x30, 0x30, 0x30)), READABLE, link)
+        self.assertTrue(blue > red + 40 and blue > green + 40, f"the link is not blue: {link}")
+
     def test_a_doubled_screen_scale_keeps_the_fonts_and_weights(self):
         plain = self.look()
         widths = {name: plain.text_width(name) for name in BOLD + [REGULAR]}

@@ -18,6 +18,7 @@
 #include "window/gtk/dialog_style.h"
 #include "window/gtk/main_window.h"
 #include "window/gtk/message_boxes.h"
+#include "window/gtk/x_errors.h"
 
 namespace {
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
   if (!options) return kUsageError;
   if (options->version) return PrintVersion();
   gtk_init(&argc, &argv);
+  kestrova::gtk::LetXErrorsPass();
   g_set_application_name(std::string(kestrova::kCaption).c_str());
 
   const int dpi = kestrova::gtk::ScreenDpi();

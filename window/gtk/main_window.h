@@ -17,7 +17,7 @@ class MainWindow {
   MainWindow& operator=(const MainWindow&) = delete;
 
   // Runs Form1's Load, then shows the window with the focus in txtEmail. When the window is
-  // closed, Unload runs once and Run returns.
+  // closed, or destroyed from outside, Unload runs once and Run returns.
   void Show();
   // Runs GTK's main loop until the window is gone; gives the exit code.
   int Run();
@@ -29,6 +29,7 @@ class MainWindow {
   static gboolean RunLink(MainWindow* self);
   static gboolean OnLinkEntered(GtkWidget* link, GdkEvent* event, MainWindow* self);
   static gboolean OnDelete(GtkWidget* window, GdkEvent* event, MainWindow* self);
+  static gboolean OnDestroyedOutside(GtkWidget* window, GdkEvent* event, MainWindow* self);
 
   Form1& form_;
   DialogControls dialog_;

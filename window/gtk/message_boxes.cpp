@@ -83,15 +83,43 @@ void KeepFolderNamesWhole(GtkLabel* label) {
   if (widest_name > box_wide) gtk_label_set_attributes(label, nullptr);
 }
 
-int IdOf(int response) {
-  switch (response) {
-    case GTK_RESPONSE_YES:
-      return kIdYes;
-    case GTK_RESPONSE_NO:
-      return kIdNo;
-    default:
-      return kIdOk;
+// The answer a box gave: for a Yes/No box anything but Yes, its going unanswered included, is
+// a No.
+int IdOf(int response, const BoxStyle& box) {
+  if (box.yes_no) return response == GTK_RESPONSE_YES ? kIdYes : kIdNo;
+  return kIdOk;
+}
+
+// A new box of `box`'s look and buttons with `text`, titled like the main window, not yet
+// shown.
+GtkWidget* NewBox(const std::string& text, const BoxStyle& box, GtkWindow* owner) {
+  // "%s" keeps the text literal: no printf directives and no markup are read from it.
+  GtkWidget* widget = gtk_message_dialog_new(owner, GTK_DIALOG_MODAL, box.type,
+                                             GTK_BUTTONS_NONE, "%s", text.c_str());
+  GtkWindow* window = GTK_WINDOW(widget);
+  GtkDialog* dialog = GTK_DIALOG(widget);
+  const std::string title(kCaption);
+  gtk_window_set_title(window, title.c_str());
+  gtk_window_set_position(window, GTK_WIN_POS_CENTER_ON_PARENT);
+  atk_object_set_name(gtk_widget_get_accessible(widget), title.c_str());
+  if (box.icon_name != nullptr) AddImage(GTK_MESSAGE_DIALOG(widget), box);
+
+  if (box.yes_no) {
+    gtk_dialog_add_button(dialog, GtkText("_Yes"), GTK_RESPONSE_YES);
+    gtk_dialog_add_button(dialog, GtkText("_No"), GTK_RESPONSE_NO);
+    gtk_dialog_set_default_response(dialog,
+                                    box.default_no ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
+    gtk_window_set_deletable(window, FALSE);
+  } else {
+    gtk_dialog_add_button(dialog, GtkText("_OK"), GTK_RESPONSE_OK);
+    gtk_dialog_set_default_response(dialog, GTK_RESPONSE_OK);
   }
+
+  if (GtkLabel* label = TextLabel(GTK_MESSAGE_DIALOG(widget))) {
+    if (owner != nullptr) WrapToOwner(GTK_MESSAGE_DIALOG(widget), label, owner);
+    KeepFolderNamesWhole(label);
+  }
+  return widget;
 }
 
 }  // namespace
@@ -143,44 +171,56 @@ std::string BoxText(std::string_view text) {
   return shown;
 }
 
+void MessageBoxesGtk::SetOwner(GtkWindow* owner) {
+  owner_ = owner;
+  g_signal_connect_swapped(owner, "destroy-event", G_CALLBACK(OnOwnerGone), this);
+  g_signal_connect_swapped(owner, "destroy", G_CALLBACK(OnOwnerGone), this);
+}
+
+gboolean MessageBoxesGtk::OnOwnerGone(MessageBoxesGtk* self) {
+  // A window manager or another program may destroy the window with a box up: the window is
+  // closed, so what its boxes ask is declined.
+  self->owner_ = nullptr;
+  self->owner_gone_ = true;
+  for (GtkDialog* dialog : self->shown_) gtk_dialog_response(dialog, GTK_RESPONSE_NO);
+  return FALSE;  // the window's own handler closes it
+}
+
+gboolean MessageBoxesGtk::OnBoxDestroyedOutside(GtkDialog* box, GdkEvent*, bool* destroyed) {
+  *destroyed = true;
+  gtk_dialog_response(box, GTK_RESPONSE_NONE);
+  return TRUE;  // left to ShowMessage, which does not take it down
+}
+
 int MessageBoxesGtk::ShowMessage(std::string_view text, int style) {
   const BoxStyle box = StyleOf(style);
-  const std::string shown = BoxText(text);
-  // "%s" keeps the text literal: no printf directives and no markup are read from it.
-  GtkWidget* widget = gtk_message_dialog_new(owner_, GTK_DIALOG_MODAL, box.type,
-                                             GTK_BUTTONS_NONE, "%s", shown.c_str());
-  GtkWindow* window = GTK_WINDOW(widget);
+  if (owner_gone_) return IdOf(GTK_RESPONSE_NONE, box);
+  GtkWidget* widget = NewBox(BoxText(text), box, owner_);
   GtkDialog* dialog = GTK_DIALOG(widget);
-  const std::string title(kCaption);
-  gtk_window_set_title(window, title.c_str());
-  gtk_window_set_position(window, GTK_WIN_POS_CENTER_ON_PARENT);
-  atk_object_set_name(gtk_widget_get_accessible(widget), title.c_str());
-  if (box.icon_name != nullptr) AddImage(GTK_MESSAGE_DIALOG(widget), box);
-
-  if (box.yes_no) {
-    gtk_dialog_add_button(dialog, GtkText("_Yes"), GTK_RESPONSE_YES);
-    gtk_dialog_add_button(dialog, GtkText("_No"), GTK_RESPONSE_NO);
-    gtk_dialog_set_default_response(dialog,
-                                    box.default_no ? GTK_RESPONSE_NO : GTK_RESPONSE_YES);
-    gtk_window_set_deletable(window, FALSE);
-  } else {
-    gtk_dialog_add_button(dialog, GtkText("_OK"), GTK_RESPONSE_OK);
-    gtk_dialog_set_default_response(dialog, GTK_RESPONSE_OK);
-  }
-
-  if (GtkLabel* label = TextLabel(GTK_MESSAGE_DIALOG(widget))) {
-    if (owner_ != nullptr) WrapToOwner(GTK_MESSAGE_DIALOG(widget), label, owner_);
-    KeepFolderNamesWhole(label);
-  }
-
+  g_object_ref(widget);  // held until its answer has been read, however it goes
+  bool destroyed = false;
+  const gulong on_destroyed = g_signal_connect(widget, "destroy-event",
+                                               G_CALLBACK(OnBoxDestroyedOutside), &destroyed);
+  shown_.push_back(dialog);
   int response;
   do {
     // GtkDialog answers Esc and every close request with DELETE_EVENT before a handler of
     // ours could refuse it, so a question simply stays up until a button answers it.
     response = gtk_dialog_run(dialog);
-  } while (box.yes_no && response == GTK_RESPONSE_DELETE_EVENT);
-  gtk_widget_destroy(widget);
-  return IdOf(response);
+  } while (box.yes_no && response == GTK_RESPONSE_DELETE_EVENT && !owner_gone_);
+  shown_.pop_back();
+  g_signal_handler_disconnect(widget, on_destroyed);
+  if (destroyed) {
+    // Its X window went with the frame clock that GTK's teardown of the widgets would ask to
+    // stop their pending style updates (criticals): the dead box is only let go of, no longer
+    // modal, and no longer shown to the accessibility bus.
+    gtk_window_set_modal(GTK_WINDOW(widget), FALSE);
+    gtk_widget_set_mapped(widget, FALSE);
+  } else {
+    gtk_widget_destroy(widget);
+  }
+  g_object_unref(widget);
+  return IdOf(owner_gone_ ? GTK_RESPONSE_NO : response, box);
 }
 
 }  // namespace kestrova::gtk

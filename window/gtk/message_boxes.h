@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/message_box.h"
 
@@ -32,15 +33,22 @@ PangoAttrList* FolderNameBreaks(std::string_view text);
 
 class MessageBoxesGtk : public MessageBoxes {
  public:
-  // The window the boxes belong to; none until the main window exists.
-  void SetOwner(GtkWindow* owner) { owner_ = owner; }
+  // The window the boxes belong to; none until the main window exists. Once it is destroyed,
+  // by the program or from outside, the boxes up go as a No, and no box shows any more.
+  void SetOwner(GtkWindow* owner);
 
   // Shows the box and waits for its answer; Esc, the close box and close requests answer an
-  // OK box with OK and leave a Yes/No box up.
+  // OK box with OK and leave a Yes/No box up. A Yes/No box that goes without an answer (it was
+  // destroyed from outside, or its owner was) is a No.
   int ShowMessage(std::string_view text, int style) override;
 
  private:
+  static gboolean OnOwnerGone(MessageBoxesGtk* self);
+  static gboolean OnBoxDestroyedOutside(GtkDialog* box, GdkEvent* event, bool* destroyed);
+
   GtkWindow* owner_ = nullptr;
+  bool owner_gone_ = false;
+  std::vector<GtkDialog*> shown_;  // the boxes up, the latest last
 };
 
 }  // namespace kestrova::gtk

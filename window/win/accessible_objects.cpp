@@ -49,30 +49,16 @@ ITypeInfo* AccessibleTypeInfo() {
   return info;
 }
 
-// The standard object's interface `Interface`, or null when it does not answer it.
-template <typename Interface>
-Interface* Answered(IAccessible* standard) {
-  void* found = nullptr;
-  return SUCCEEDED(standard->QueryInterface(__uuidof(Interface), &found))
-             ? static_cast<Interface*>(found)
-             : nullptr;
-}
-
 // An IAccessible that passes every call to the control's standard object except the answers
-// it was given, and answers the standard object's other interfaces (the window, the children's
-// enumeration, its services) by passing them on too. IDispatch reaches the same answers as
-// IAccessible, never the standard object's own. Created with one reference.
-class AccessibleControl final : public IAccessible,
-                                public IOleWindow,
-                                public IEnumVARIANT,
-                                public IServiceProvider {
+// it was given. The standard object's other interfaces that screen readers ask for (the
+// window, the children's enumeration, its services) it hands out as the standard object's own:
+// objects of their own that passed each call on cost the release 4.6 KB. IDispatch reaches the
+// same answers as IAccessible, never the standard object's own. Created with one reference.
+class AccessibleControl final : public IAccessible {
  public:
   AccessibleControl(HWND control, IAccessible* standard, Answers answers)
       : control_(control),
         standard_(standard),
-        window_(Answered<IOleWindow>(standard)),
-        children_(Answered<IEnumVARIANT>(standard)),
-        services_(Answered<IServiceProvider>(standard)),
         type_info_(AccessibleTypeInfo()),
         answers_(std::move(answers)) {}
   AccessibleControl(const AccessibleControl&) = delete;
@@ -84,12 +70,9 @@ class AccessibleControl final : public IAccessible,
     *out = nullptr;
     if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
       *out = static_cast<IAccessible*>(this);
-    } else if (id == __uuidof(IOleWindow) && window_) {
-      *out = static_cast<IOleWindow*>(this);
-    } else if (id == __uuidof(IEnumVARIANT) && children_) {
-      *out = static_cast<IEnumVARIANT*>(this);
-    } else if (id == __uuidof(IServiceProvider) && services_) {
-      *out = static_cast<IServiceProvider*>(this);
+    } else if (id == __uuidof(IOleWindow) || id == __uuidof(IEnumVARIANT) ||
+               id == __uuidof(IServiceProvider)) {
+      return standard_->QueryInterface(id, out);  // refused where the standard object refuses
     } else {
       return E_NOINTERFACE;
     }
@@ -228,39 +211,14 @@ class AccessibleControl final : public IAccessible,
     return standard_->put_accValue(child, value);
   }
 
-  // IOleWindow, IEnumVARIANT and IServiceProvider: the standard object's, answered only where
-  // it answers them.
-  HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override { return window_->GetWindow(window); }
-  HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL enter) override {
-    return window_->ContextSensitiveHelp(enter);
-  }
-  HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* items, ULONG* fetched) override {
-    return children_->Next(count, items, fetched);
-  }
-  HRESULT STDMETHODCALLTYPE Skip(ULONG count) override { return children_->Skip(count); }
-  HRESULT STDMETHODCALLTYPE Reset() override { return children_->Reset(); }
-  HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** copy) override { return children_->Clone(copy); }
-  HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID id, void** out) override {
-    // The control's accessible object as a service is this one, with its own answers.
-    if (service == __uuidof(IAccessible)) return QueryInterface(id, out);
-    return services_->QueryService(service, id, out);
-  }
-
  private:
   ~AccessibleControl() {
-    for (IUnknown* held : {static_cast<IUnknown*>(window_), static_cast<IUnknown*>(children_),
-                           static_cast<IUnknown*>(services_),
-                           static_cast<IUnknown*>(type_info_)}) {
-      if (held) held->Release();
-    }
+    if (type_info_) type_info_->Release();
     standard_->Release();
   }
 
   HWND control_;
   IAccessible* standard_;
-  IOleWindow* window_;
-  IEnumVARIANT* children_;
-  IServiceProvider* services_;
   ITypeInfo* type_info_;
   Answers answers_;
   ULONG references_ = 1;

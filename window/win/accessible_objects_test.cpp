@@ -182,12 +182,6 @@ TEST(LinkObject, AnswersAsTheStandardObjectDoesAndIDispatchAsItself) {
   HWND answered = nullptr;
   EXPECT_EQ(ole_window->GetWindow(&answered), S_OK);
   EXPECT_EQ(answered, window.link());
-  // Back to IAccessible from there: the link's object, not the standard one.
-  IAccessible* again = nullptr;
-  ASSERT_EQ(ole_window->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&again)),
-            S_OK);
-  EXPECT_EQ(again, link);
-  again->Release();
   ole_window->Release();
   void* refused = nullptr;
   EXPECT_EQ(link->QueryInterface(__uuidof(IEnumVARIANT), &refused), E_NOINTERFACE);

@@ -31,6 +31,9 @@ if(KESTROVA_BUILD_TESTS)
              COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-server.sh stop ${marker})
     set_tests_properties(wine.server_start PROPERTIES FIXTURES_SETUP wine_server)
     set_tests_properties(wine.server_stop PROPERTIES FIXTURES_CLEANUP wine_server)
+    # The runner's own guards, fed stand-in programs that print too little.
+    add_test(NAME wine.gtest_runner_fails_unfinished_runs
+             COMMAND ${PROJECT_SOURCE_DIR}/cmake/wine-gtest-test.sh)
   endif()
 endif()
 

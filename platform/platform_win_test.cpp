@@ -55,37 +55,42 @@ TEST(Win32Listing, ReadOnlyFilesAreListedLikeNormalOnes) {
             (std::vector<std::string>{"a.dat", "locked.dat"}));
 }
 
-// A read-only file has its attribute cleared to go; when it still cannot go (here another
-// handle denies sharing), it is reported and keeps the attribute it had.
-TEST(Win32Deletion, AReadOnlyFileThatStillCannotGoIsReportedAndKeptAsItWas) {
-  TestFolder folder;
-  for (const char* name : {"a.dat", "m.dat", "z.dat"}) {
-    folder.WriteFile(std::string("Winks3/") + name);
+// A Wink held open without delete sharing, as a running Messenger holds one, is reported with
+// the system's own reason, read-only or not. A read-only one has its attribute cleared to go;
+// when it still cannot go, it keeps the attributes it had. The files beside it go.
+TEST(Win32Deletion, AHeldFileIsReportedWithTheSystemsReasonAndKeptAsItWas) {
+  for (const DWORD held_attributes :
+       {DWORD{FILE_ATTRIBUTE_HIDDEN}, DWORD{FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN}}) {
+    SCOPED_TRACE(held_attributes);
+    TestFolder folder;
+    for (const char* name : {"a.dat", "m.dat", "z.dat"}) {
+      folder.WriteFile(std::string("Winks3/") + name);
+    }
+    const std::wstring held = Widen(folder.Text("Winks3/") + "m.dat");
+    const HANDLE handle =
+        CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    // Attributes can still change while it is held: a missing restore would show.
+    ASSERT_TRUE(folder.SetAttributes("Winks3/m.dat", held_attributes));
+    ASSERT_TRUE(folder.SetAttributes("Winks3/z.dat", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+
+    const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
+    const DWORD attributes = GetFileAttributesW(held.c_str());
+    CloseHandle(handle);
+
+    EXPECT_FALSE(report.error) << report.error.message();
+    ASSERT_EQ(report.refused.size(), 1u);
+    EXPECT_EQ(report.refused[0].path, folder.Text("Winks3/") + "m.dat");
+    EXPECT_EQ(report.refused[0].error,
+              std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
+        << report.refused[0].error.message();
+    ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
+              held_attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_TRUE(folder.Exists("Winks3/m.dat"));
+    EXPECT_FALSE(folder.Exists("Winks3/a.dat"));
+    EXPECT_FALSE(folder.Exists("Winks3/z.dat"));
   }
-  const std::wstring held = Widen(folder.Text("Winks3/") + "m.dat");
-  const HANDLE handle =
-      CreateFileW(held.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-  ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-  // Attributes can still change while it is held: a missing restore would show.
-  ASSERT_TRUE(folder.SetAttributes("Winks3/m.dat", FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
-  ASSERT_TRUE(folder.SetAttributes("Winks3/z.dat", FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
-
-  const DeleteReport report = DeleteMatching(folder.Text("Winks3/") + "*.dat");
-  const DWORD attributes = GetFileAttributesW(held.c_str());
-  CloseHandle(handle);
-
-  EXPECT_FALSE(report.error) << report.error.message();
-  ASSERT_EQ(report.refused.size(), 1u);
-  EXPECT_EQ(report.refused[0].path, folder.Text("Winks3/") + "m.dat");
-  EXPECT_EQ(report.refused[0].error,
-            std::error_code(ERROR_SHARING_VIOLATION, std::system_category()))
-      << report.refused[0].error.message();
-  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
-  EXPECT_EQ(attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
-            static_cast<DWORD>(FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
-  EXPECT_TRUE(folder.Exists("Winks3/m.dat"));
-  EXPECT_FALSE(folder.Exists("Winks3/a.dat"));
-  EXPECT_FALSE(folder.Exists("Winks3/z.dat"));
 }
 
 TEST(Win32AppDataFolder, WritesThePathAndItsNulGrowingASmallBuffer) {

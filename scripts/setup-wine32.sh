@@ -19,7 +19,9 @@ if [ ! -e "$dest/.kestrova-wine32" ]; then
   : >"$dest/.kestrova-wine32"
 fi
 version=$(dpkg-query -W -f='${Version}' wine64)
-if [ "$(cat "$dest/ready" 2>/dev/null)" = "$version" ]; then exit 0; fi
+# The Wine version and the folder's make-up: a folder made before a change is made again.
+made="$version with wine64-preloader"
+if [ "$(cat "$dest/ready" 2>/dev/null)" = "$made" ]; then exit 0; fi
 
 echo "setup-wine32: i386 Wine $version into $dest"
 start=$SECONDS
@@ -93,6 +95,9 @@ ln -s /usr/lib/x86_64-linux-gnu "$dest/lib/x86_64-linux-gnu"
 ln -s "$root/usr/lib/i386-linux-gnu" "$dest/lib/i386-linux-gnu"
 ln -s /usr/share/wine "$dest/share/wine"
 cp /usr/lib/wine/wine64 "$loaders/wine64"
+# The 64-bit loader starts itself again through wine64-preloader beside it (a copy, for the same
+# reason), which reserves Windows' address ranges before anything else can take them.
+cp /usr/lib/wine/wine64-preloader.static "$loaders/wine64-preloader"
 ln -s /usr/lib/wine/wineserver "$loaders/wineserver"
 cp "$root/usr/lib/wine/wine" "$root/usr/lib/wine/wine-preloader.static" "$loaders/"
 # The 32-bit loader starts itself again through wine-preloader, which reserves the address
@@ -104,5 +109,5 @@ SCRIPT
 chmod +x "$loaders/wine-preloader"
 
 rm -f "$apt"/cache/archives/*.deb
-echo "$version" >"$dest/ready"
+echo "$made" >"$dest/ready"
 echo "setup-wine32: done in $((SECONDS - start)) s"

@@ -209,9 +209,10 @@ in_every_language "end-to-end"
 in_pseudo_language "end-to-end" "$win64/window/win/kestrova.exe" kestrova-x86_64
 echo "== end-to-end tests of the 32-bit release, under i386 Wine in qemu-i386"
 if [ -n "$wine32" ]; then
-  # A screen reader's questions cross into the program through COM; the 32-bit program under
-  # qemu-i386 sometimes dies answering them (a page fault at address 1, once in three full
-  # runs here, never in the x86_64 build), so they are asked of the x86_64 build alone.
+  # A screen reader's questions cross into the program through COM, whose threads meet a
+  # fault of qemu-i386 itself (one GDT for all of the guest's threads: a fault caught beside
+  # another thread goes unhandled; tests/wine/qemu_shared_gdt.c, docs/windows.md), so they are
+  # asked of the x86_64 build alone.
   end_to_end "end-to-end (32-bit release)" --program "$release" --gtest_filter='-ScreenReader.*'
   in_every_language "end-to-end (32-bit release)" --program "$release"
   in_pseudo_language "end-to-end (32-bit release)" "$release" kestrova-release

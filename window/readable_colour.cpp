@@ -28,8 +28,10 @@ double ContrastRatio(Rgb first, Rgb second) {
   return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Rgb ReadableColour(Rgb own, std::optional<Rgb> theme, Rgb background, double needed) {
-  const auto readable = [&](Rgb text) { return ContrastRatio(text, background) >= needed; };
+Rgb ReadableColour(Rgb own, std::optional<Rgb> theme, Rgb background) {
+  const auto readable = [&](Rgb text) {
+    return ContrastRatio(text, background) >= kReadableContrast;
+  };
   if (readable(own)) return own;
   if (theme && readable(*theme)) return *theme;
   const Rgb start = theme.value_or(own);
@@ -38,7 +40,7 @@ Rgb ReadableColour(Rgb own, std::optional<Rgb> theme, Rgb background, double nee
   constexpr Rgb kWhite{255, 255, 255};
   const Rgb end =
       ContrastRatio(kBlack, background) >= ContrastRatio(kWhite, background) ? kBlack : kWhite;
-  constexpr int kSteps = 64;
+  constexpr int kSteps = 255;
   for (int step = 1; step < kSteps; ++step) {
     const Rgb mixed{Mix(start.red, end.red, step, kSteps),
                     Mix(start.green, end.green, step, kSteps),

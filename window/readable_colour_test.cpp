@@ -35,21 +35,22 @@ TEST(ReadableColour, TakesTheThemesColourWhereTheDialogsDoesNotRead) {
   EXPECT_TRUE(Same(ReadableColour(kRed, kThemeRed, kLightWindow), kThemeRed));
 }
 
-TEST(ReadableColour, ABoldTextNeedsLess) {
-  // Windows' default faces: 7 and 10, XP, and Wine's.
-  for (const Rgb face : {Rgb{0xf0, 0xf0, 0xf0}, Rgb{0xec, 0xe9, 0xd8}, Rgb{0xf5, 0xf5, 0xf5}}) {
+// The bold red warning on Windows' default faces, which offer no red of their own: 7 and 10,
+// XP, Wine's, and the classic grey. It darkens just enough, and stays a red.
+TEST(ReadableColour, TheRedDarkensJustEnoughOnWindowsFaces) {
+  EXPECT_NEAR(ContrastRatio(Rgb{0xdd, 0x00, 0x00}, Rgb{0xf0, 0xf0, 0xf0}), 4.5, 0.05);
+  for (const Rgb face : {Rgb{0xf0, 0xf0, 0xf0}, Rgb{0xec, 0xe9, 0xd8}, Rgb{0xf5, 0xf5, 0xf5},
+                         Rgb{0xd4, 0xd0, 0xc8}}) {
     ASSERT_LT(ContrastRatio(kRed, face), kReadableContrast);
-    EXPECT_TRUE(Same(ReadableColour(kRed, kBlack, face, kReadableBoldContrast), kRed));
-    EXPECT_TRUE(Same(ReadableColour(kRed, kBlack, face), kBlack));
+    const Rgb red = ReadableColour(kRed, std::nullopt, face);
+    EXPECT_GE(ContrastRatio(red, face), kReadableContrast);
+    // One step lighter would not read.
+    EXPECT_LT(ContrastRatio(Rgb{static_cast<std::uint8_t>(red.red + 1), 0, 0}, face),
+              kReadableContrast)
+        << int{red.red};
+    EXPECT_EQ(red.green, 0);
+    EXPECT_EQ(red.blue, 0);
   }
-  // Windows' classic grey: 2.6:1 is too little even for bold.
-  EXPECT_TRUE(Same(ReadableColour(kRed, kBlack, Rgb{0xd4, 0xd0, 0xc8}, kReadableBoldContrast),
-                   kBlack));
-  // Adjusted, it stops at the bold's contrast, short of the plain text's.
-  const Rgb dark_face{0x3c, 0x3c, 0x3c};
-  const Rgb red = ReadableColour(kRed, std::nullopt, dark_face, kReadableBoldContrast);
-  EXPECT_GE(ContrastRatio(red, dark_face), kReadableBoldContrast);
-  EXPECT_LT(ContrastRatio(red, dark_face), kReadableContrast);
 }
 
 TEST(ReadableColour, LightensOrDarkensUntilItReads) {

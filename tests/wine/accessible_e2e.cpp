@@ -1,7 +1,9 @@
 // End-to-end check of what screen readers learn of kestrova.exe's controls through Active
-// Accessibility, asked from this process as a screen reader asks: AccessibleObjectFromWindow.
+// Accessibility, asked from this process as a screen reader asks: AccessibleObjectFromWindow,
+// WindowFromAccessibleObject and IDispatch.
 #include <windows.h>
 #include <oleacc.h>
+#include <servprov.h>
 
 #include <gtest/gtest.h>
 
@@ -18,6 +20,13 @@ namespace kestrova::e2e {
 namespace {
 
 bool UnderWine() { return GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"); }
+
+VARIANT Self() {
+  VARIANT self = {};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  return self;
+}
 
 // What a control's object answers for the control itself; a text it does not give is empty.
 struct Answers {
@@ -116,8 +125,9 @@ TEST_F(ScreenReader, TheLinkIsALinkToTheSite) {
   const Answers& link = answers_[kLink];
   ASSERT_EQ(link.found, S_OK);
   EXPECT_EQ(link.role, ROLE_SYSTEM_LINK);
-  EXPECT_EQ(link.state & (STATE_SYSTEM_LINKED | STATE_SYSTEM_FOCUSABLE),
-            STATE_SYSTEM_LINKED | STATE_SYSTEM_FOCUSABLE);
+  // Tab never stops on it, so it is not focusable.
+  EXPECT_EQ(link.state & (STATE_SYSTEM_LINKED | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_READONLY),
+            STATE_SYSTEM_LINKED);
   EXPECT_EQ(link.name, Wide(WebSiteAddress));
   EXPECT_EQ(link.description, Shown(kControls[kLink].tooltip));
   EXPECT_EQ(link.default_action, L"Jump");
@@ -126,14 +136,98 @@ TEST_F(ScreenReader, TheLinkIsALinkToTheSite) {
 TEST_F(ScreenReader, TheLinksDefaultActionOpensTheSiteOnce) {
   ASSERT_NE(answers_[kLink].object, nullptr);
   const size_t before = Launches().size();
-  VARIANT self = {};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  EXPECT_EQ(answers_[kLink].object->accDoDefaultAction(self), S_OK);
+  EXPECT_EQ(answers_[kLink].object->accDoDefaultAction(Self()), S_OK);
   const std::vector<std::string> launches = WaitForLaunches(before + 1);
   ASSERT_EQ(launches.size(), before + 1);
   EXPECT_NE(launches.back().find(WebSiteAddress), std::string::npos) << launches.back();
   EXPECT_EQ(FindMessageBox(program_.window()), nullptr);
+}
+
+TEST_F(ScreenReader, TheLinksDefaultActionDoesNothingWhileABoxIsUp) {
+  ASSERT_NE(answers_[kLink].object, nullptr);
+  const size_t before = Launches().size();
+  const HWND box = Press(program_, L"abc ");  // no such account: a box with OK
+  ASSERT_NE(box, nullptr);
+  EXPECT_NE(answers_[kLink].object->accDoDefaultAction(Self()), S_OK);
+  EXPECT_EQ(WaitForLaunches(before).size(), before) << "the site opened under the box";
+  EXPECT_TRUE(Answer(box, IDOK));
+  EXPECT_EQ(WaitForLaunches(before).size(), before) << "the site opened after the box";
+}
+
+// A screen reader asks beside IAccessible for the control's window (which
+// WindowFromAccessibleObject needs), its children's enumeration and its services: the
+// program's objects answer each that the system's standard object of the control answers.
+TEST_F(ScreenReader, TheLinkAndTheTextBoxAnswerWhatTheStandardObjectAnswers) {
+  const struct {
+    const char* name;
+    IID id;
+  } interfaces[] = {{"IOleWindow", __uuidof(IOleWindow)},
+                    {"IEnumVARIANT", __uuidof(IEnumVARIANT)},
+                    {"IServiceProvider", __uuidof(IServiceProvider)}};
+  for (const ControlIndex row : {kLink, kTextBox}) {
+    const std::string name(kControls[row].name);
+    IAccessible* object = answers_[row].object;
+    ASSERT_NE(object, nullptr) << name;
+    IAccessible* standard = nullptr;
+    ASSERT_EQ(CreateStdAccessibleObject(program_.Control(row), OBJID_CLIENT,
+                                        __uuidof(IAccessible),
+                                        reinterpret_cast<void**>(&standard)),
+              S_OK);
+    for (const auto& asked : interfaces) {
+      IUnknown* theirs = nullptr;
+      IUnknown* ours = nullptr;
+      const bool answered =
+          SUCCEEDED(standard->QueryInterface(asked.id, reinterpret_cast<void**>(&theirs)));
+      EXPECT_EQ(SUCCEEDED(object->QueryInterface(asked.id, reinterpret_cast<void**>(&ours))),
+                answered)
+          << name << " " << asked.name;
+      std::cout << name << ": the standard object " << (answered ? "answers " : "refuses ")
+                << asked.name << "\n";
+      if (theirs) theirs->Release();
+      if (ours) ours->Release();
+    }
+    standard->Release();
+    HWND window = nullptr;
+    EXPECT_EQ(WindowFromAccessibleObject(object, &window), S_OK) << name;
+    EXPECT_EQ(window, program_.Control(row)) << name;
+    IOleWindow* ole_window = nullptr;
+    ASSERT_EQ(object->QueryInterface(__uuidof(IOleWindow), reinterpret_cast<void**>(&ole_window)),
+              S_OK)
+        << name;
+    window = nullptr;
+    EXPECT_EQ(ole_window->GetWindow(&window), S_OK) << name;
+    EXPECT_EQ(window, program_.Control(row)) << name;
+    ole_window->Release();
+  }
+}
+
+// What IDispatch gives, by the Active Accessibility's dispatch ids, is what IAccessible gives.
+TEST_F(ScreenReader, IDispatchGivesTheSameRoleAndNameAsIAccessible) {
+  for (const ControlIndex row : {kLink, kTextBox}) {
+    const std::string name(kControls[row].name);
+    ASSERT_NE(answers_[row].object, nullptr) << name;
+    IDispatch* dispatch = nullptr;
+    ASSERT_EQ(answers_[row].object->QueryInterface(__uuidof(IDispatch),
+                                                   reinterpret_cast<void**>(&dispatch)),
+              S_OK)
+        << name;
+    VARIANT child = Self();
+    DISPPARAMS parameters = {&child, nullptr, 1, 0};
+    VARIANT role = {}, text = {};
+    EXPECT_EQ(dispatch->Invoke(DISPID_ACC_ROLE, IID_NULL, LOCALE_USER_DEFAULT,
+                               DISPATCH_PROPERTYGET, &parameters, &role, nullptr, nullptr),
+              S_OK)
+        << name;
+    EXPECT_EQ(role.vt, VT_I4) << name;
+    EXPECT_EQ(role.lVal, answers_[row].role) << name;
+    EXPECT_EQ(dispatch->Invoke(DISPID_ACC_NAME, IID_NULL, LOCALE_USER_DEFAULT,
+                               DISPATCH_PROPERTYGET, &parameters, &text, nullptr, nullptr),
+              S_OK)
+        << name;
+    ASSERT_EQ(text.vt, VT_BSTR) << name;
+    EXPECT_EQ(Take(text.bstrVal), answers_[row].name) << name;
+    dispatch->Release();
+  }
 }
 
 TEST_F(ScreenReader, EveryOtherControlIsNamedByItsTextOrItsLabel) {

@@ -185,11 +185,6 @@ RECT PlaceOf(HWND window, HWND control) {
 
 bool Same(Rgb a, Rgb b) { return AsPixel(a) == AsPixel(b); }
 
-// The contrast each control's text must reach: the bold red warning's is less.
-double Needed(ControlIndex row) {
-  return kControls[row].bold && kControls[row].colour ? kReadableBoldContrast : kReadableContrast;
-}
-
 // Checks every text of the window, painted on `face`, and prints what it measured. The labels
 // without a colour of their own are in the scheme's `text` colour.
 void CheckReadable(const RunningProgram& program, const std::string& scheme, Rgb face, Rgb text) {
@@ -201,7 +196,7 @@ void CheckReadable(const RunningProgram& program, const std::string& scheme, Rgb
     const Seen shown = Look(picture, PlaceOf(program.window(), program.Control(row)));
     std::printf(" %s %s %.1f:1;", std::string(kControls[row].name).c_str(),
                 Hex(shown.ink).c_str(), shown.contrast);
-    EXPECT_GE(shown.contrast, Needed(row))
+    EXPECT_GE(shown.contrast, kReadableContrast)
         << scheme << ": " << kControls[row].name << " " << Hex(shown.ink) << " on "
         << Hex(shown.background);
     if (IsLabel(kControls[row])) {
@@ -223,20 +218,23 @@ class InEveryScheme : public ::testing::Test {
   }
 };
 
-TEST_F(InEveryScheme, TheDefaultSchemeLooksAsBefore) {
+TEST_F(InEveryScheme, TheDefaultSchemeKeepsTheBlueAndDarkensTheRed) {
   RunningProgram program;
   ASSERT_NE(program.window(), nullptr);
   const Rgb face = Registered(L"ButtonFace");
   ASSERT_TRUE(Same(Registered(L"ButtonText"), kBlack));
   CheckReadable(program, "default", face, kBlack);
-  // The table's own colours, on the scheme's face.
   const Picture picture = Painted(program.window(), AsPixel(face));
   ASSERT_FALSE(picture.pixels.empty());
-  for (ControlIndex row : {kLink, kWarning}) {
-    const Seen shown = Look(picture, PlaceOf(program.window(), program.Control(row)));
-    EXPECT_TRUE(Same(shown.ink, *kControls[row].colour))
-        << kControls[row].name << " " << Hex(shown.ink);
-  }
+  // The table's blue, on the scheme's face.
+  const Seen link = Look(picture, PlaceOf(program.window(), program.Control(kLink)));
+  EXPECT_TRUE(Same(link.ink, *kControls[kLink].colour)) << Hex(link.ink);
+  // The pure red reads 3.7:1 on Wine's face: it is darkened, and stays a red.
+  const Seen warning = Look(picture, PlaceOf(program.window(), program.Control(kWarning)));
+  EXPECT_LT(warning.ink.red, kRed.red) << Hex(warning.ink);
+  EXPECT_GT(warning.ink.red, 0xc0) << Hex(warning.ink);
+  EXPECT_EQ(warning.ink.green, 0) << Hex(warning.ink);
+  EXPECT_EQ(warning.ink.blue, 0) << Hex(warning.ink);
 }
 
 TEST_F(InEveryScheme, EveryTextReads) {
@@ -252,8 +250,9 @@ TEST_F(InEveryScheme, EveryTextReads) {
 
 // Hooks scheme_refresh.dll into the program, which takes up the scheme now in the registry,
 // through the loader beside this driver of the program's kind (64 or 32 bits); gives the
-// loader's exit code, 0 when the program took the scheme up.
-DWORD RefreshScheme(const RunningProgram& program) {
+// loader's exit code, 0 when the program took the scheme up. The hook QuietGetMessageHook keeps
+// WM_SYSCOLORCHANGE from the program's windows.
+DWORD RefreshScheme(const RunningProgram& program, const wchar_t* hook = L"GetMessageHook") {
   wchar_t driver[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, driver, MAX_PATH);
   const std::filesystem::path folder = std::filesystem::path(driver).parent_path();
@@ -264,7 +263,7 @@ DWORD RefreshScheme(const RunningProgram& program) {
   const std::wstring dll = (folder / (L"scheme_refresh" + bits + L".dll")).wstring();
   const DWORD thread = GetWindowThreadProcessId(program.window(), nullptr);
   std::wstring command =
-      L"\"" + loader + L"\" " + std::to_wstring(thread) + L" \"" + dll + L"\"";
+      L"\"" + loader + L"\" " + std::to_wstring(thread) + L" \"" + dll + L"\" " + hook;
   STARTUPINFOW startup = {};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION loading = {};
@@ -290,6 +289,27 @@ TEST_F(InEveryScheme, ASchemeChangedWhileTheWindowIsOpenShowsAtOnce) {
   ASSERT_EQ(RefreshScheme(program), 0u) << "the new scheme could not be given to the program";
   CheckReadable(program, "dark, changed while open", Registered(L"ButtonFace"),
                 Registered(L"ButtonText"));
+}
+
+// The system's colours changed and the window hears of it by WM_SETTINGCHANGE alone, as when
+// high contrast mode is turned on or off: it must choose its colours again and show them.
+TEST_F(InEveryScheme, ASettingChangeRecoloursTheOpenWindow) {
+  RunningProgram program;
+  ASSERT_NE(program.window(), nullptr);
+  const Colours colours = SchemeFile("dark");
+  ASSERT_FALSE(colours.empty());
+  const SchemeInPrefix scheme(colours);
+  ASSERT_EQ(RefreshScheme(program, L"QuietGetMessageHook"), 0u)
+      << "the new scheme could not be given to the program";
+  const Rgb face = Registered(L"ButtonFace");
+  // Wine has repainted the window on the new face, in the colours chosen before: the change
+  // has not reached the program yet.
+  const Picture before = Painted(program.window(), AsPixel(face));
+  ASSERT_FALSE(before.pixels.empty());
+  ASSERT_TRUE(Same(Look(before, PlaceOf(program.window(), program.Control(kAbout))).ink, kBlack));
+  ASSERT_TRUE(SendMessageTimeoutW(program.window(), WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0,
+                                  SMTO_ABORTIFHUNG, 5000, nullptr));
+  CheckReadable(program, "dark, after WM_SETTINGCHANGE", face, Registered(L"ButtonText"));
 }
 
 }  // namespace

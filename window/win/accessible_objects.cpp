@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 #include <oleacc.h>
+#include <servprov.h>
 
 #include <string>
 
@@ -31,52 +32,86 @@ HRESULT Text(const std::wstring& text, BSTR* out) {
   return *out ? S_OK : E_OUTOFMEMORY;
 }
 
+// The type library of Active Accessibility's interfaces, which oleacc.dll registers.
+constexpr GUID kAccessibilityLibrary = {
+    0x1ea4dbf0, 0x3c3b, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+// IAccessible's type information, through which IDispatch reaches the same answers; null
+// where the system has not registered it.
+ITypeInfo* AccessibleTypeInfo() {
+  ITypeLib* library = nullptr;
+  if (FAILED(LoadRegTypeLib(kAccessibilityLibrary, 1, 1, LOCALE_NEUTRAL, &library))) {
+    return nullptr;
+  }
+  ITypeInfo* info = nullptr;
+  if (FAILED(library->GetTypeInfoOfGuid(__uuidof(IAccessible), &info))) info = nullptr;
+  library->Release();
+  return info;
+}
+
 // An IAccessible that passes every call to the control's standard object except the answers
-// it was given. Its window holds one reference until it is destroyed.
+// it was given. The standard object's other interfaces that screen readers ask for (the
+// window, the children's enumeration, its services) it hands out as the standard object's own:
+// objects of their own that passed each call on cost the release 4.6 KB. IDispatch reaches the
+// same answers as IAccessible, never the standard object's own. Created with one reference.
 class AccessibleControl final : public IAccessible {
  public:
   AccessibleControl(HWND control, IAccessible* standard, Answers answers)
-      : control_(control), standard_(standard), answers_(std::move(answers)) {}
+      : control_(control),
+        standard_(standard),
+        type_info_(AccessibleTypeInfo()),
+        answers_(std::move(answers)) {}
   AccessibleControl(const AccessibleControl&) = delete;
   AccessibleControl& operator=(const AccessibleControl&) = delete;
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** out) override {
     if (!out) return E_POINTER;
+    *out = nullptr;
     if (id == __uuidof(IUnknown) || id == __uuidof(IDispatch) || id == __uuidof(IAccessible)) {
       *out = static_cast<IAccessible*>(this);
-      AddRef();
-      return S_OK;
+    } else if (id == __uuidof(IOleWindow) || id == __uuidof(IEnumVARIANT) ||
+               id == __uuidof(IServiceProvider)) {
+      return standard_->QueryInterface(id, out);  // refused where the standard object refuses
+    } else {
+      return E_NOINTERFACE;
     }
-    *out = nullptr;
-    return E_NOINTERFACE;
+    AddRef();
+    return S_OK;
   }
   ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
   ULONG STDMETHODCALLTYPE Release() override {
     const ULONG left = --references_;
-    if (left == 0) {
-      standard_->Release();
-      delete this;
-    }
+    if (left == 0) delete this;
     return left;
   }
 
-  // IDispatch
+  // IDispatch, through IAccessible's type information onto this object's own answers.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    return standard_->GetTypeInfoCount(count);
+    if (!count) return E_POINTER;
+    *count = type_info_ ? 1 : 0;
+    return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
-    return standard_->GetTypeInfo(index, locale, info);
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID, ITypeInfo** info) override {
+    if (!info) return E_POINTER;
+    *info = nullptr;
+    if (index != 0 || !type_info_) return DISP_E_BADINDEX;
+    type_info_->AddRef();
+    *info = type_info_;
+    return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID id, LPOLESTR* names, UINT count, LCID locale,
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR* names, UINT count, LCID,
                                           DISPID* ids) override {
-    return standard_->GetIDsOfNames(id, names, count, locale, ids);
+    if (!type_info_) return E_NOTIMPL;
+    return DispGetIDsOfNames(type_info_, names, count, ids);
   }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID locale, WORD flags,
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID member, REFIID id, LCID, WORD flags,
                                    DISPPARAMS* parameters, VARIANT* result, EXCEPINFO* exception,
                                    UINT* wrong_argument) override {
-    return standard_->Invoke(member, id, locale, flags, parameters, result, exception,
-                             wrong_argument);
+    if (id != IID_NULL) return DISP_E_UNKNOWNINTERFACE;
+    if (!type_info_) return E_NOTIMPL;
+    return DispInvoke(static_cast<IAccessible*>(this), type_info_, member, flags, parameters,
+                      result, exception, wrong_argument);
   }
 
   // IAccessible: the answers given, for the control itself; the standard object's otherwise.
@@ -118,6 +153,9 @@ class AccessibleControl final : public IAccessible {
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     if (!IsSelf(child) || !answers_.clicks) return standard_->accDoDefaultAction(child);
     if (!IsWindow(control_)) return E_FAIL;
+    // While a box is up its owner is disabled, and a click on the link does nothing; neither
+    // does its default action (a posted click would run inside the box's own message loop).
+    if (!IsWindowEnabled(GetAncestor(control_, GA_ROOT))) return DISP_E_MEMBERNOTFOUND;
     // The road a click takes: the notification that the control sends its parent.
     const WPARAM command = MAKEWPARAM(GetDlgCtrlID(control_), STN_CLICKED);
     return PostMessageW(GetParent(control_), WM_COMMAND, command,
@@ -174,17 +212,21 @@ class AccessibleControl final : public IAccessible {
   }
 
  private:
-  ~AccessibleControl() = default;
+  ~AccessibleControl() {
+    if (type_info_) type_info_->Release();
+    standard_->Release();
+  }
 
   HWND control_;
   IAccessible* standard_;
+  ITypeInfo* type_info_;
   Answers answers_;
   ULONG references_ = 1;
 };
 
 LRESULT CALLBACK AnswerGetObject(HWND control, UINT message, WPARAM wparam, LPARAM lparam,
                                  UINT_PTR, DWORD_PTR data) {
-  auto* object = reinterpret_cast<AccessibleControl*>(data);
+  auto* object = reinterpret_cast<IAccessible*>(data);
   // The object id arrives as a 32-bit value, sign and all.
   if (message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lparam)) == OBJID_CLIENT) {
     return LresultFromObject(__uuidof(IAccessible), wparam, object);
@@ -196,15 +238,15 @@ LRESULT CALLBACK AnswerGetObject(HWND control, UINT message, WPARAM wparam, LPAR
   return DefSubclassProc(control, message, wparam, lparam);
 }
 
-// Gives `control` the standard object with `answers` in place of its own; where the system
+// Gives `control` the object that `make` builds on its standard object; where the system
 // makes no standard object, the control keeps answering as it did.
-void Serve(HWND control, Answers answers) {
+void Serve(HWND control, IAccessible* (*make)(HWND, IAccessible*)) {
   IAccessible* standard = nullptr;
   if (FAILED(CreateStdAccessibleObject(control, OBJID_CLIENT, __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&standard)))) {
     return;
   }
-  auto* object = new AccessibleControl(control, standard, std::move(answers));
+  IAccessible* object = make(control, standard);
   if (!SetWindowSubclass(control, AnswerGetObject, 0, reinterpret_cast<DWORD_PTR>(object))) {
     object->Release();
   }
@@ -212,24 +254,32 @@ void Serve(HWND control, Answers answers) {
 
 }  // namespace
 
+IAccessible* LinkObject(HWND link, IAccessible* standard) {
+  const ControlEntry& entry = kControls[kLink];
+  Answers answers;
+  answers.role = ROLE_SYSTEM_LINK;
+  answers.added_states = STATE_SYSTEM_LINKED;
+  // A static text's read-only; and the link takes no keyboard focus (Tab goes between the text
+  // box and the button), whatever the standard object says.
+  answers.removed_states = STATE_SYSTEM_READONLY | STATE_SYSTEM_FOCUSABLE;
+  answers.name = Widen(ShownText(entry));
+  answers.description = Widen(ShownTooltip(entry));
+  answers.default_action = L"Jump";
+  answers.clicks = true;
+  return new AccessibleControl(link, standard, std::move(answers));
+}
+
+IAccessible* TextBoxObject(HWND text_box, IAccessible* standard) {
+  Answers answers;
+  answers.name = Widen(ShownText(kControls[kSignIn]));
+  return new AccessibleControl(text_box, standard, std::move(answers));
+}
+
 void ServeAccessibleObjects(const DialogControls& dialog) {
   // Objects handed to another process are marshalled through COM; S_FALSE when already joined.
   CoInitialize(nullptr);
-
-  const ControlEntry& link = kControls[kLink];
-  Answers link_answers;
-  link_answers.role = ROLE_SYSTEM_LINK;
-  link_answers.added_states = STATE_SYSTEM_LINKED | STATE_SYSTEM_FOCUSABLE;
-  link_answers.removed_states = STATE_SYSTEM_READONLY;  // a static text's
-  link_answers.name = Widen(ShownText(link));
-  link_answers.description = Widen(ShownTooltip(link));
-  link_answers.default_action = L"Jump";
-  link_answers.clicks = true;
-  Serve(dialog.Control(kLink), std::move(link_answers));
-
-  Answers text_box_answers;
-  text_box_answers.name = Widen(ShownText(kControls[kSignIn]));
-  Serve(dialog.Control(kTextBox), std::move(text_box_answers));
+  Serve(dialog.Control(kLink), LinkObject);
+  Serve(dialog.Control(kTextBox), TextBoxObject);
 }
 
 }  // namespace kestrova::win

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <optional>
+
 #include "window/readable_colour.h"
 
 namespace kestrova::win {
@@ -32,12 +34,14 @@ LabelColours ColoursOn(const Scheme& scheme) {
     const ControlEntry& control = kControls[row];
     if (!control.colour) continue;
     const bool link = control.kind == ControlKind::kLink;
-    const Rgb offered = link ? scheme.hot_light : scheme.text;
     if (scheme.high_contrast) {
-      colours[row] = offered;
+      colours[row] = link ? scheme.hot_light : scheme.text;
+    } else if (link) {
+      colours[row] = ReadableColour(*control.colour, scheme.hot_light, scheme.face);
     } else {
-      const double needed = control.bold ? kReadableBoldContrast : kReadableContrast;
-      colours[row] = ReadableColour(*control.colour, offered, scheme.face, needed);
+      // A scheme has no colour for warnings: the red itself is taken just dark (or light)
+      // enough, and stays a red.
+      colours[row] = ReadableColour(*control.colour, std::nullopt, scheme.face);
     }
   }
   return colours;

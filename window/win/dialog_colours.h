@@ -24,9 +24,10 @@ Scheme CurrentScheme();
 using LabelColours = std::array<Rgb, kControlCount>;
 
 // Each label's colour on the scheme's face: the scheme's text colour, and for the labels with a
-// colour of their own (the blue link, the bold red warning) that colour where it reads on the
-// face, else the scheme's link or text colour, adjusted only if that does not read either. In
-// high contrast mode the system's colours alone, as they are.
+// colour of their own that colour where it reads on the face, else, for the blue link, the
+// scheme's link colour, adjusted only if that does not read either, and for the bold red
+// warning the red taken towards black or white just far enough. In high contrast mode the
+// system's colours alone, as they are.
 LabelColours ColoursOn(const Scheme& scheme);
 
 }  // namespace kestrova::win

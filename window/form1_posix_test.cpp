@@ -77,6 +77,17 @@ class PrefixRuleTest : public ::testing::Test {
     return home_.path() / relative / WinksIn(relative);
   }
   void Load() { form_.Form_Load(); }
+  // A press for each question, answered Yes: each asks it, and ends in "Winks deleted!".
+  template <std::size_t N>
+  void PressYesAsking(const std::string (&questions)[N]) {
+    for (const std::string& question : questions) {
+      boxes_.shown.clear();
+      Press();
+      ASSERT_EQ(boxes_.shown.size(), 2u);
+      EXPECT_EQ(boxes_.shown[0].text, question);
+      EXPECT_EQ(boxes_.shown[1].text, WinksDeletedText());
+    }
+  }
   void Press() { form_.Command1_Click(kName); }
 
   testing::TestFolder home_;
@@ -148,13 +159,7 @@ TEST_F(PrefixRuleTest, PrefixByPrefixAndInEachMsnSevenThenWindowsLive) {
       ConfirmationText(3) + "\r\n\r\n" + WinksHost(kPlayOnLinux),
       ConfirmationText(1) + "\r\n\r\n" + LiveWinksHost(kPlayOnLinux),
   };
-  for (const std::string& question : expected) {
-    boxes_.shown.clear();
-    Press();
-    ASSERT_EQ(boxes_.shown.size(), 2u);
-    EXPECT_EQ(boxes_.shown[0].text, question);
-    EXPECT_EQ(boxes_.shown[1].text, WinksDeletedText());
-  }
+  PressYesAsking(expected);
   EXPECT_EQ(LiveFilesLeft(".local/share/bottles/bottles/msn"), 0);
   EXPECT_EQ(WinksLeft(kPlayOnLinux), 0);
   EXPECT_EQ(LiveFilesLeft(kPlayOnLinux), 0);
@@ -183,13 +188,7 @@ TEST_F(PrefixRuleTest, AnUnreadableWinksFolderHidesNoOtherStore) {
       ConfirmationText(1) + "\r\n\r\n" + LiveWinksHost(".wine"),
       ConfirmationText(2) + "\r\n\r\n" + WinksHost(bottle),
   };
-  for (const std::string& question : expected) {
-    boxes_.shown.clear();
-    Press();
-    ASSERT_EQ(boxes_.shown.size(), 2u);
-    EXPECT_EQ(boxes_.shown[0].text, question);
-    EXPECT_EQ(boxes_.shown[1].text, WinksDeletedText());
-  }
+  PressYesAsking(expected);
   EXPECT_EQ(LiveFilesLeft(".wine"), 0);
   EXPECT_EQ(WinksLeft(bottle), 0);
 

@@ -19,19 +19,26 @@ namespace {
 using testing::FolderOpenGate;
 using testing::TestFolder;
 
-// The delete cannot read the folder, and the listing after it can: the delete's failure is
-// the answer, not the Winks that the listing still finds.
-TEST(DeleteWinksPosix, TheDeletesOwnFailureToReadTheFolderIsTheAnswer) {
-  TestFolder account;
-  account.WriteFile("Winks3/a.dat");
-  account.WriteFile("Winks3/b.dat");
-  const FolderOpenGate gate(account.path() / "Winks3", [](int open) { return open != 0; });
-  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
+// One of the two reads of the folder is refused: the delete's (the listing after it still
+// finds the Winks, but the delete's failure is the answer), or the listing's after a delete
+// that went through (no Wink may then be taken as gone). Either way it is a failure.
+TEST(DeleteWinksPosix, AFolderThatOneOfTheReadsCannotReadIsAFailure) {
+  for (const int refused_open : {0, 1}) {
+    SCOPED_TRACE(refused_open == 0 ? "the delete's read" : "the listing's read");
+    TestFolder account;
+    account.WriteFile("Winks3/a.dat");
+    account.WriteFile("Winks3/b.dat");
+    const FolderOpenGate gate(account.path() / "Winks3",
+                              [&](int open) { return open != refused_open; });
+    if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
 
-  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
-  EXPECT_EQ(left.count, 0);
-  EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
-  EXPECT_TRUE(account.Exists("Winks3/a.dat") && account.Exists("Winks3/b.dat"));
+    const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+    EXPECT_EQ(left.count, 0);
+    EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
+    if (refused_open == 0) {
+      EXPECT_TRUE(account.Exists("Winks3/a.dat") && account.Exists("Winks3/b.dat"));
+    }
+  }
 }
 
 // A Wink that the delete never refused but the listing after it finds (here one written in
@@ -51,20 +58,6 @@ TEST(DeleteWinksPosix, AWinkFoundAfterTheDeleteIsStillThere) {
   EXPECT_EQ(left.first_path, account.Text("Winks3/late.dat"));
   EXPECT_EQ(left.error, WinksError::kStillThere) << left.error.message();
   EXPECT_FALSE(account.Exists("Winks3/a.dat") || account.Exists("Winks3/b.dat"));
-}
-
-// The listing after the delete cannot read the folder that the delete read: no Wink may be
-// taken as gone, so the listing's failure is the answer.
-TEST(DeleteWinksPosix, AListingAfterTheDeleteThatCannotReadIsAFailure) {
-  TestFolder account;
-  account.WriteFile("Winks3/a.dat");
-  account.WriteFile("Winks3/b.dat");
-  const FolderOpenGate gate(account.path() / "Winks3", [](int open) { return open != 1; });
-  if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
-
-  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
-  EXPECT_EQ(left.count, 0);
-  EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
 }
 
 // Both fail to read the folder (the delete is refused its open, then the listing meets a loop

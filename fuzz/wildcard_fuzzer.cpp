@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "platform/files/names.h"
+#include "platform/text/file_names.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "winks/messenger_stores.h"
 
 #include "account/account_number.h"
-#include "platform/files/names.h"
+#include "platform/text/file_names.h"
 #include "platform/places/app_data_folder.h"
 
 namespace kestrova {

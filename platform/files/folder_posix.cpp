@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <utility>
 
-#include "platform/files/names.h"
+#include "platform/text/file_names.h"
 #include "platform/wine/dos_attrib.h"
 #include "platform/wine/drives.h"
 

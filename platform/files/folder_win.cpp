@@ -8,7 +8,7 @@
 #include <cwchar>
 #include <utility>
 
-#include "platform/files/names.h"
+#include "platform/text/file_names.h"
 #include "platform/text/wide_text_win.h"
 
 namespace kestrova {

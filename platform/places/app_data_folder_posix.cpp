@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/places/app_data_folder.h"
-#include "platform/files/names.h"
+#include "platform/text/file_names.h"
 #include "platform/wine/drives.h"
 #include "platform/wine/registry.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/text/ascii.h"
-#include "platform/files/names.h"
+#include "platform/text/file_names.h"
 
 namespace kestrova {
 namespace {

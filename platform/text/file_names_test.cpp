@@ -1,5 +1,5 @@
 // The wildcard matcher: Windows long-name rules with only '*' and '?' special.
-#include "platform/files/names.h"
+#include "platform/text/file_names.h"
 
 #include <gtest/gtest.h>
 

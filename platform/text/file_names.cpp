@@ -1,6 +1,6 @@
 // Windows file names: wildcard matching of long names ('*' and '?', letter case ignored),
 // one folder name, drive paths.
-#include "platform/files/names.h"
+#include "platform/text/file_names.h"
 
 #include <optional>
 #include <string>

@@ -112,7 +112,7 @@ WinksFound FindAccountFolder(std::string_view sSignInName,
                              const std::vector<std::string>& places) {
   const AccountSearch search = FindAccountFolders(sSignInName, places);
   if (search.found.empty()) {
-    if (!search.error) return {.error = WinksError::kAccountNotFound};
+    if (!search.error) return {nullptr, false, false, {}, 0, WinksError::kAccountNotFound};
     return {search.unreadable_store, false, true, search.unreadable, 0, search.error};
   }
   WinksChoice choice = ChooseWinks(search.found);

@@ -19,6 +19,11 @@ namespace {
 using testing::FolderOpenGate;
 using testing::TestFolder;
 
+// Deletes the MSN 7 Winks of the account folder `account`.
+WinksLeft DeleteWinksIn(const TestFolder& account) {
+  return DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+}
+
 // One of the two reads of the folder is refused: the delete's (the listing after it still
 // finds the Winks, but the delete's failure is the answer), or the listing's after a delete
 // that went through (no Wink may then be taken as gone). Either way it is a failure.
@@ -32,7 +37,7 @@ TEST(DeleteWinksPosix, AFolderThatOneOfTheReadsCannotReadIsAFailure) {
                               [&](int open) { return open != refused_open; });
     if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
 
-    const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+    const WinksLeft left = DeleteWinksIn(account);
     EXPECT_EQ(left.count, 0);
     EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
     if (refused_open == 0) {
@@ -53,7 +58,7 @@ TEST(DeleteWinksPosix, AWinkFoundAfterTheDeleteIsStillThere) {
   });
   if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
 
-  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+  const WinksLeft left = DeleteWinksIn(account);
   EXPECT_EQ(left.count, 1);
   EXPECT_EQ(left.first_path, account.Text("Winks3/late.dat"));
   EXPECT_EQ(left.error, WinksError::kStillThere) << left.error.message();
@@ -75,7 +80,7 @@ TEST(DeleteWinksPosix, WhenBothCannotReadTheDeletesFailureIsSaid) {
   });
   if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
 
-  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+  const WinksLeft left = DeleteWinksIn(account);
   EXPECT_EQ(left.count, 0);
   EXPECT_EQ(left.error, std::errc::operation_not_permitted) << left.error.message();
 }
@@ -98,7 +103,7 @@ TEST(DeleteWinksPosix, AWinkRefusedAndGoneSinceIsNotTheOneNamed) {
   });
   if (!gate.set()) GTEST_SKIP() << "fanotify's permission events need CAP_SYS_ADMIN";
 
-  const WinksLeft left = DeleteWinks(WinksFolder(account.Folder(), kMsn7Store), kMsn7Store);
+  const WinksLeft left = DeleteWinksIn(account);
   EXPECT_EQ(left.count, 1);
   EXPECT_EQ(left.first_path, account.Text("Winks3/late.dat"));
   EXPECT_EQ(left.error, WinksError::kStillThere) << left.error.message();

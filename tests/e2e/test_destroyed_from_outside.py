@@ -51,13 +51,19 @@ class DestroyedFromOutsideTest(KestrovaTestCase):
         self.assert_ended_cleanly(app)
         self.assert_site_opened_once(app, address)
 
-    def test_a_window_destroyed_under_the_confirmation_declines_it(self):
+    def start_with_confirmation_up(self):
+        """The program asking to delete an account's two Winks; it, the link's address, and the
+        prefix's listing before anything was deleted."""
         self.prefix.add_winks(NAME, ["a.dat", "b.dat", "c.dat"])
         before = self.prefix.listing()
         app = self.start()
         address = app.link().name
         app.type_name(NAME)
         self.assertEqual(self.press_and_read(app).text, self.confirmation(2, NAME))
+        return app, address, before
+
+    def test_a_window_destroyed_under_the_confirmation_declines_it(self):
+        app, address, before = self.start_with_confirmation_up()
         box_window = app.box_window()
         self.destroy(app.window)
         self.assert_ended_cleanly(app)
@@ -66,12 +72,7 @@ class DestroyedFromOutsideTest(KestrovaTestCase):
         self.assertEqual(self.prefix.listing(), before)
 
     def test_a_box_destroyed_is_a_no(self):
-        self.prefix.add_winks(NAME, ["a.dat", "b.dat", "c.dat"])
-        before = self.prefix.listing()
-        app = self.start()
-        address = app.link().name
-        app.type_name(NAME)
-        self.assertEqual(self.press_and_read(app).text, self.confirmation(2, NAME))
+        app, address, before = self.start_with_confirmation_up()
         self.destroy(app.box_window())
         wait_for("the box to go", lambda: not app.box_is_up())
         self.assertTrue(app.no_box(), "a box followed the destroyed one")

@@ -61,20 +61,22 @@ outcome() {
   tr '\n' ' ' <"$work/calls"
 }
 
+# Runs the set-up afresh: its status in $status, what it printed in $work/out.
+run_setup() {
+  : >"$work/calls"
+  status=0
+  sh "$work/scripts/install-deps.sh" probe >"$work/out" 2>&1 || status=$?
+  cat "$work/out"
+}
+
 echo 1 >"$work/refusals"
-: >"$work/calls"
-status=0
-sh "$work/scripts/install-deps.sh" probe >"$work/out" 2>&1 || status=$?
-cat "$work/out"
+run_setup
 expect "$(outcome $status)" "done: update update install " \
   "an update refused for the lists' lock is tried again, then the install runs"
 expect "$(grep -c 'waiting for it' "$work/out")" 1 "the wait is announced once"
 
 touch "$work/unsigned"
-: >"$work/calls"
-status=0
-sh "$work/scripts/install-deps.sh" probe >"$work/out" 2>&1 || status=$?
-cat "$work/out"
+run_setup
 expect "$(outcome $status)" "failed: update " \
   "an update that fails otherwise ends the set-up at once"
 expect "$(grep -c 'is not signed' "$work/out")" 1 "apt's reason is shown"
